@@ -5,10 +5,12 @@
 // navigation to the first declaration and to the moment a keystroke typed
 // at once reaches the declaration, against a floor page, in Chromium,
 // Firefox and WebKit, and in Chromium with its processor four times
-// slower; and keystroke to refreshed output. Run by hand after
+// slower, over this machine's loopback and over paced networks like 3G and
+// 2G, with the layout shift and the longest task where the engine reports
+// them; and keystroke to refreshed output. Run by hand after
 // script/build-web (WebKit under Xvfb):
 //
-//   xvfb-run -a node bench/web_page.mjs [loads] [engines...]
+//   xvfb-run -a node bench/web_page.mjs [loads] [engines...] [--networks=loopback,3g,2g]
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,8 +18,15 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const site = fileURLToPath(new URL('../build-web/site/', import.meta.url));
-const loads = Number(process.argv[2] ?? 11);
-const engines = process.argv.length > 3 ? process.argv.slice(3) : ['chromium', 'chromium-slowed', 'firefox', 'webkit'];
+const options = process.argv.slice(2).filter((arg) => arg.startsWith('--'));
+const [loadsArg, ...engineArgs] = process.argv.slice(2).filter((arg) => !arg.startsWith('--'));
+const loads = Number(loadsArg ?? 11);
+const engines = engineArgs.length > 0 ? engineArgs : ['chromium', 'chromium-slowed', 'firefox', 'webkit'];
+// Each answer's wait and the bandwidth of each connection.
+const paces = { loopback: null, '3g': { latency: 300, kbps: 400 }, '2g': { latency: 800, kbps: 150 } };
+const networks = (options.find((arg) => arg.startsWith('--networks='))?.split('=')[1] ?? 'loopback,3g,2g').split(',');
+// Paced loads take seconds each: fewer of them.
+const loadsOver = (network) => (paces[network] ? Math.min(loads, 3) : loads);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
@@ -25,7 +34,8 @@ async function sizes() {
   const gzipped = {};
   for (const name of await readdir(site)) gzipped[name] = gzipSync(await readFile(join(site, name)), { level: 9 }).length;
   const sum = (names) => names.reduce((total, name) => total + gzipped[name], 0);
-  return { page: sum(['index.html', 'style.css', 'cxxproto.js', 'cxxproto.wasm']), site: sum(Object.keys(gzipped)) };
+  return { page: sum(['index.html', 'style.css', 'start.js', 'cxxproto.js', 'cxxproto.wasm']),
+    code: sum(['start.js', 'cxxproto.js', 'cxxproto.wasm']), site: sum(Object.keys(gzipped)) };
 }
 
 // Run first in each page, from a file of its own (the page's policy admits
@@ -33,8 +43,16 @@ async function sizes() {
 // declaration is in the page's HTML), and the time the program has started
 // with the letter typed into the name box as soon as the page was read.
 const probe = () => {
-  const times = {};
+  const times = { shift: null, longestTask: null };
   globalThis.probeTimes = times;
+  // null where the engine does not report them.
+  const observe = (type, key, take) => {
+    if (!PerformanceObserver.supportedEntryTypes?.includes(type)) return;
+    times[key] = 0;
+    new PerformanceObserver((list) => list.getEntries().forEach(take)).observe({ type, buffered: true });
+  };
+  observe('layout-shift', 'shift', (entry) => { times.shift += entry.value; });
+  observe('longtask', 'longestTask', (entry) => { times.longestTask = Math.max(times.longestTask, entry.duration); });
   document.addEventListener('readystatechange', () => {
     if (document.readyState !== 'interactive') return;
     const name = document.getElementById('textnom');
@@ -77,19 +95,22 @@ async function timeLoad(openPage, url, options) {
   const page = await openPage(url, { ...options, wait: false });
   await page.waitForFunction(() => globalThis.probeTimes?.shownAt !== undefined &&
     (globalThis.probeTimes.startedAt !== undefined || !document.getElementById('Command1').disabled));
-  const { shownAt, startedAt, arrivals = [] } = await page.evaluate(() => globalThis.probeTimes);
+  // Shifts and long tasks are reported a little after they happen.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
+  const { shownAt, startedAt, arrivals = [], shift, longestTask } = await page.evaluate(() => globalThis.probeTimes);
   await page.close();
-  return [shownAt, Math.max(shownAt, startedAt ?? shownAt), startedAt ?? 0, ...arrivals];
+  return [shownAt, Math.max(shownAt, startedAt ?? shownAt), startedAt ?? 0, arrivals[0] ?? 0, arrivals[1] ?? 0,
+    shift ?? NaN, longestTask ?? NaN];
 }
 
 // Loads of the page and of the floor, interleaved, after one untimed
 // warm-up of each, in a browser of its own; every answer uncached.
-async function timeEngine(engine, url) {
+async function timeEngine(engine, url, count) {
   process.env.CXXPROTO_BROWSER = engine.replace('-slowed', '');
   const { openPage, closeBrowsers } = await import(`../tests/web/harness.mjs?${engine}`);
   const options = engine === 'chromium-slowed' ? { cpuSlowdown: 4 } : {};
   const times = { page: [], floor: [] };
-  for (let i = -1; i < loads; i += 1) {
+  for (let i = -1; i < count; i += 1) {
     for (const which of ['page', 'floor']) {
       const time = await timeLoad(openPage, `${url}${which === 'page' ? 'index' : 'floor'}.html`, options);
       if (i >= 0) times[which].push(time);
@@ -126,23 +147,38 @@ const { serve } = await import('../tests/web/harness.mjs');
 const folder = await mkdtemp(join(tmpdir(), 'cxxproto-bench-'));
 await cp(site, folder, { recursive: true });
 await writePages(folder);
-const server = await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' });
 const results = {};
-for (const engine of engines) results[engine] = await timeEngine(engine, server.url);
-const [short, long] = await timeKeystrokes(`${server.url}index.html`);
-const { page: pageSize, site: siteSize } = await sizes();
-await server.close();
+let keystrokesUrl;
+const servers = [];
+for (const network of networks) {
+  const server = await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' }, paces[network]);
+  servers.push(server);
+  if (!paces[network]) keystrokesUrl = `${server.url}index.html`;
+  for (const engine of engines) results[`${engine}, ${network}`] = await timeEngine(engine, server.url, loadsOver(network));
+}
+if (!keystrokesUrl) {
+  servers.push(await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' }));
+  keystrokesUrl = `${servers.at(-1).url}index.html`;
+}
+const [short, long] = await timeKeystrokes(keystrokesUrl);
+const { page: pageSize, site: siteSize, code: codeSize } = await sizes();
+for (const server of servers) await server.close();
 await rm(folder, { recursive: true });
 
-console.log(`gzip: html, css, js and wasm ${kb(pageSize)} (aim ≤ 64 KB); whole site ${kb(siteSize)} (aim ≤ 150 KB)`);
+console.log(`gzip: the page's code (start.js, cxxproto.js and wasm) ${kb(codeSize)} (aim ≤ 25 KB); ` +
+  `html, css and code ${kb(pageSize)}; whole site ${kb(siteSize)} (aim ≤ 150 KB)`);
 const at = (times, which) => median(times.map((time) => time[which]));
-for (const [engine, { page, floor }] of Object.entries(results)) {
+const worst = (times, which) => Math.max(...times.map((time) => time[which]));
+for (const [run, { page, floor }] of Object.entries(results)) {
   const shown = at(page, 0) / at(floor, 0);
   const ready = at(page, 1) / at(floor, 1);
-  console.log(`${engine}: first declaration ${at(page, 0).toFixed(1)} ms, floor ${at(floor, 0).toFixed(1)} ms, ` +
+  console.log(`${run}: first declaration ${at(page, 0).toFixed(1)} ms, floor ${at(floor, 0).toFixed(1)} ms, ` +
     `ratio ${shown.toFixed(2)}; keystroke taken ${at(page, 1).toFixed(1)} ms, ratio ${ready.toFixed(2)} ` +
-    `(aim ≤ ${engine === 'chromium' ? '1.3' : '1.5'}; ${loads} loads of each, interleaved)`);
+    `(aim ≤ ${run.startsWith('chromium-slowed') ? '1.4' : '1.2'}; ${page.length} loads of each, interleaved)`);
+  const reported = (value, text) => (Number.isNaN(value) ? 'not reported by this engine' : text);
   console.log(`  page: script in at ${at(page, 3).toFixed(1)} ms, module in at ${at(page, 4).toFixed(1)} ms, ` +
-    `program started at ${at(page, 2).toFixed(1)} ms`);
+    `program started at ${at(page, 2).toFixed(1)} ms; layout shift ` +
+    `${reported(worst(page, 5), `${worst(page, 5).toFixed(3)} at worst (aim 0)`)}; longest task ` +
+    `${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
 }
 console.log(`keystroke: short name ${short.toFixed(2)} ms (aim ≤ 4), 200,000 characters ${long.toFixed(2)} ms (aim ≤ 50)`);

@@ -9,6 +9,12 @@
 
 #include "prototype_state.h"
 
+// Least WCAG contrast of the coloured texts over what lies behind them: the
+// bold legends and check boxes' captions count as large text, the output
+// box's text does not.
+inline constexpr double kLargeTextContrast = 3.0;
+inline constexpr double kOutputContrast = 4.5;
+
 // ContrastRatio()
 //
 // The WCAG 2 contrast ratio of two colours, from 1 (the same) to 21 (black

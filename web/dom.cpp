@@ -3,91 +3,91 @@
 
 #include "web/dom.h"
 
-#include <cstdlib>
+#include <emscripten/em_js.h>
+
 #include <vector>
 
 #include "prototype/box_text.h"
 
+using emscripten::EM_VAL;
+
 namespace {
 
-struct Connection {
-  val target;
-  std::string type;
-  std::function<void()> slot;
-};
-
-std::vector<Connection>& Connections() {
-  static std::vector<Connection> connections;
-  return connections;
+std::vector<std::function<void()>>& Slots() {
+  static std::vector<std::function<void()>> slots;
+  return slots;
 }
 
-constexpr Colour kWhite = 0xFFFFFF;
+// The page's own JavaScript, one call each: a handful of crossings at the
+// start instead of one for every property read, call and temporary.
 
-// The channels of a computed CSS colour, "rgb(r, g, b)" or "rgba(r, g, b,
-// a)": the numbers in it, in order.
-std::vector<double> Numbers(const std::string& css) {
-  std::vector<double> numbers;
-  for (const char* at = css.c_str(); *at != '\0';) {
-    char* next = nullptr;
-    const double number = std::strtod(at, &next);
-    if (next != at) {
-      numbers.push_back(number);
-      at = next;
-    } else {
-      ++at;
-    }
-  }
-  return numbers;
-}
+EM_JS(EM_VAL, FindElement, (const char* id), { return Emval.toHandle(document.getElementById(UTF8ToString(id))); });
+
+EM_JS(void, Listen, (EM_VAL target, const char* type, int slot), {
+  Emval.toValue(target).addEventListener(UTF8ToString(type), () => Module['deliverEvent'](slot));
+});
+
+EM_JS(bool, IsEdited, (EM_VAL handle), {
+  const control = Emval.toValue(handle);
+  return control.type === 'checkbox' ? control.checked !== control.defaultChecked
+                                     : control.value !== control.defaultValue;
+});
+
+// The text colour of an element, and the colour it is painted over: its
+// own background or the nearest opaque one of its ancestors, white where
+// there is none; each as 0x00BBGGRR, -1 for a text colour not opaque.
+EM_JS(void, ReadColours, (EM_VAL handle, int* out), {
+  const opaque = (css) => {
+    const channels = (css.match(/[0-9.]+/g) ?? []).map(Number);
+    const opaqueAlpha = channels.length === 3 || (channels.length === 4 && channels[3] >= 1);
+    return css.startsWith('rgb') && opaqueAlpha ? channels[0] | channels[1] << 8 | channels[2] << 16 : -1;
+  };
+  const element = Emval.toValue(handle);
+  let behind = -1;
+  for (let at = element; at && behind < 0; at = at.parentElement) behind = opaque(getComputedStyle(at).backgroundColor);
+  HEAP32[out >> 2] = behind < 0 ? 0xFFFFFF : behind;
+  HEAP32[(out >> 2) + 1] = opaque(getComputedStyle(element).color);
+});
+
+EM_JS(void, SetColour, (EM_VAL handle, int colour), {
+  const hex = (shift) => ((colour >> shift) & 255).toString(16).padStart(2, '0');
+  Emval.toValue(handle).style.setProperty('color', '#' + hex(0) + hex(8) + hex(16));
+});
+
+EM_JS(void, TellStarted, (), { globalThis.cxxprotoStart?.started(); });
 
 }  // namespace
 
-val Element(const char* id) { return val::global("document").call<val>("getElementById", std::string(id)); }
+val Element(const char* id) { return val::take_ownership(FindElement(id)); }
 
 void Connect(const val& target, const char* type, std::function<void()> slot) {
-  target.call<void>("addEventListener", std::string(type), val::module_property("deliverEvent"));
-  Connections().push_back({target, type, std::move(slot)});
+  Slots().push_back(std::move(slot));
+  Listen(target.as_handle(), type, static_cast<int>(Slots().size() - 1));
 }
 
-void DeliverEvent(val event) {
-  const val target = event["currentTarget"];
-  const std::string type = event["type"].as<std::string>();
-  for (const Connection& connection : Connections()) {
-    if (connection.type == type && connection.target.strictlyEquals(target)) connection.slot();
-  }
+void DeliverEvent(int slot) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < Slots().size()) Slots()[slot]();
 }
 
 std::u16string ReadBox(const val& box) { return FromBoxLineBreaks(box["value"].as<std::u16string>()); }
 
 void WriteBox(val box, std::u16string_view text) { box.set("value", ToBoxLineBreaks(text)); }
 
-bool EditedSinceLoad(const val& control) {
-  if (control["type"].as<std::string>() == "checkbox") {
-    return !control["checked"].strictlyEquals(control["defaultChecked"]);
-  }
-  return !control["value"].strictlyEquals(control["defaultValue"]);
-}
+bool EditedSinceLoad(const val& control) { return IsEdited(control.as_handle()); }
 
 void SetText(val element, std::u16string_view text) { element.set("textContent", std::u16string(text)); }
 
-Colour PaintedBehind(const val& element) {
-  const val getComputedStyle = val::global("getComputedStyle");
-  for (val at = element; !at.isNull(); at = at["parentElement"]) {
-    const auto rgba = Numbers(getComputedStyle(at)["backgroundColor"].as<std::string>());
-    const bool opaque = rgba.size() == 3 || (rgba.size() == 4 && rgba[3] >= 1);
-    if (!opaque) continue;
-    const auto channel = [](double value) { return static_cast<Colour>(value) & 0xFF; };
-    return channel(rgba[0]) | channel(rgba[1]) << 8 | channel(rgba[2]) << 16;
-  }
-  return kWhite;
+PaintedColours ReadPaintedColours(const val& element) {
+  int colours[2];
+  ReadColours(element.as_handle(), colours);
+  PaintedColours painted{static_cast<Colour>(colours[0]), std::nullopt};
+  if (colours[1] >= 0) painted.text = static_cast<Colour>(colours[1]);
+  return painted;
 }
 
-void SetTextColour(const val& element, Colour colour) {
-  const std::string css = "rgb(" + std::to_string(colour & 0xFF) + " " +
-                          std::to_string((colour >> 8) & 0xFF) + " " + std::to_string((colour >> 16) & 0xFF) +
-                          ")";
-  element["style"].call<void>("setProperty", std::string("color"), css);
-}
+void SetTextColour(const val& element, Colour colour) { SetColour(element.as_handle(), static_cast<int>(colour)); }
+
+void ReportStarted() { TellStarted(); }
 
 int CheckBoxArray::Value(QualifierBox box) const {
   if (boxes_[box]["indeterminate"].as<bool>()) return 2;

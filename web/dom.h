@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,10 @@ using emscripten::val;
 val Element(const char* id);
 
 // Calls `slot` on every event of `type` at `target`, an element or a media
-// query list. The page's listeners all lead to DeliverEvent, which finds the
-// slot connected to the event's target and type.
+// query list. The page's listeners all lead to DeliverEvent, with the
+// number of their slot.
 void Connect(const val& target, const char* type, std::function<void()> slot);
-void DeliverEvent(val event);
+void DeliverEvent(int slot);
 
 // The whole current text of a text box or a text area, every character as
 // the user entered it, with CR LF line breaks.
@@ -40,10 +41,19 @@ bool EditedSinceLoad(const val& control);
 // A text as the page shows it: only ever text, never markup.
 void SetText(val element, std::u16string_view text);
 
-// The colour `element`'s text is painted over: its own background, or the
-// nearest opaque one of its ancestors; white where there is none.
-Colour PaintedBehind(const val& element);
+// The colour `element`'s text is painted over (its own background, or the
+// nearest opaque one of its ancestors; white where there is none) and its
+// text's colour, unless that is not opaque.
+struct PaintedColours {
+  Colour behind;
+  std::optional<Colour> text;
+};
+PaintedColours ReadPaintedColours(const val& element);
 void SetTextColour(const val& element, Colour colour);
+
+// Tells the page's start watcher that the program has started, so that it
+// takes its notices away.
+void ReportStarted();
 
 // The four qualifier boxes as the prototype logic sees them. Setting a box
 // from the program raises no event in a browser: this access is of the

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Least WCAG contrast of coloured text over what is painted behind it: the
-// bold legends and captions count as large text, the output's text does not.
-constexpr double kLargeTextContrast = 3.0;
-constexpr double kOutputContrast = 4.5;
-
 // The declaration on one line, as a screen reader reads it out: every run
 // of white space (the line break and the indent among them) one space.
 std::u16string OneLine(std::u16string_view text) {
@@ -45,14 +40,14 @@ std::u16string FromUtf8(const std::string& text) { return val::u8string(text.c_s
 // one style computation.
 Form1::Form1() {
   FindControls();
-  MeasureBackgrounds();
+  MeasureColours();
   ShowCaptionColours();
   Dispatch([this] { Form_Load(); });
   TakeUpEarlyInput();
   ConnectHandlers();
-  // The page worked: the notice for browsers without WebAssembly goes, and
-  // "Validez", the one control that refused input until now, takes presses.
-  Element("Unsupported").call<void>("remove");
+  // The page worked: the start's notices go, and "Validez", the one control
+  // that refused input until now, takes presses.
+  ReportStarted();
   Command1.set("disabled", false);
 }
 
@@ -71,36 +66,45 @@ void Form1::FindControls() {
     Check1[i] = Element(boxes[i]);
     Check1Captions[i] = Check1[i]["parentElement"];
   }
+  const val legends[] = {Label1, Label2, Label3};
+  for (std::size_t i = 0; i < 3; ++i) captions_[i] = {legends[i], kCaptionTexts[i], 0, std::nullopt};
+  for (std::size_t i = 0; i < Check1.size(); ++i) {
+    captions_[3 + i] = {Check1Captions[i], kCaptionTexts[3], 0, std::nullopt};
+  }
   Announcement = Element("Announcement");
   Message = Element("Message");
   MessageText = Element("MessageText");
 }
 
-std::array<Form1::Caption, 7> Form1::Captions() const {
-  return {{{Label1, kGreen}, {Label2, kOrange}, {Label3, kRed}, {Check1Captions[0], kDarkBlue},
-           {Check1Captions[1], kDarkBlue}, {Check1Captions[2], kDarkBlue}, {Check1Captions[3], kDarkBlue}}};
-}
-
-void Form1::MeasureBackgrounds() {
-  const auto captions = Captions();
-  for (std::size_t i = 0; i < captions.size(); ++i) captionBackgrounds_[i] = PaintedBehind(captions[i].element);
-  outputBackground_ = PaintedBehind(Text1);
+// The style sheet colours the texts for its own palettes from the first
+// paint: what is painted behind them and what they show tell whether they
+// need another colour here (a user's style sheet, another scheme).
+void Form1::MeasureColours() {
+  for (Caption& caption : captions_) {
+    const PaintedColours painted = ReadPaintedColours(caption.element);
+    caption.behind = painted.behind;
+    caption.shown = painted.text;
+  }
+  const PaintedColours output = ReadPaintedColours(Text1);
+  outputBackground_ = output.behind;
+  outputColour_ = output.text;
 }
 
 // The designed colours, each made just legible over what lies behind it.
 void Form1::ShowCaptionColours() {
-  const auto captions = Captions();
-  for (std::size_t i = 0; i < captions.size(); ++i) {
-    SetTextColour(captions[i].element,
-                  LegibleColour(captions[i].designed, captionBackgrounds_[i], kLargeTextContrast));
+  for (Caption& caption : captions_) {
+    const Colour legible = LegibleColour(caption.text.designed, caption.behind, caption.text.contrast);
+    if (caption.shown == legible) continue;
+    SetTextColour(caption.element, legible);
+    caption.shown = legible;
   }
 }
 
 void Form1::ShowOutputColour() {
-  const Colour colour = AccessColor(state_.access);
-  if (shownColour_ == colour) return;
-  SetTextColour(Text1, LegibleColour(colour, outputBackground_, kOutputContrast));
-  shownColour_ = colour;
+  const Colour legible = LegibleColour(AccessColor(state_.access), outputBackground_, kOutputText.contrast);
+  if (outputColour_ == legible) return;
+  SetTextColour(Text1, legible);
+  outputColour_ = legible;
 }
 
 int Form1::SliderValue() const { return Slider1["valueAsNumber"].as<int>(); }
@@ -138,9 +142,8 @@ void Form1::ConnectHandlers() {
   // A switch between light and dark gives the coloured texts new
   // backgrounds.
   Connect(val::global("matchMedia")(std::string("(prefers-color-scheme: dark)")), "change", [this] {
-    MeasureBackgrounds();
+    MeasureColours();
     ShowCaptionColours();
-    shownColour_.reset();
     ShowOutputColour();
   });
 }

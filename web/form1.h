@@ -10,6 +10,7 @@
 
 #include "prototype/prototype_state.h"
 #include "web/dom.h"
+#include "web/page_colours.h"
 
 // The page's one form, the window's twin: the entry boxes, the qualifier
 // boxes and the access slider, the composed declaration in the output box.
@@ -26,15 +27,16 @@ class Form1 {
   bool Dispatch(const std::function<void()>& handler);
 
  private:
-  // A coloured text and the colour it is designed in.
+  // A coloured text: what it needs, what lies behind it, what it shows.
   struct Caption {
     val element;
-    Colour designed;
+    ColouredText text;
+    Colour behind = 0;
+    std::optional<Colour> shown;
   };
-  std::array<Caption, 7> Captions() const;
 
   void FindControls();
-  void MeasureBackgrounds();
+  void MeasureColours();
   void ShowCaptionColours();
   void ShowOutputColour();
   int SliderValue() const;
@@ -71,9 +73,9 @@ class Form1 {
   val MessageText = val::null();
 
   CheckBoxArray boxes_{Check1};
-  std::array<Colour, 7> captionBackgrounds_{};  // behind each of Captions()
+  std::array<Caption, 7> captions_;  // the legends, then the check boxes' captions
   Colour outputBackground_ = 0;
-  std::optional<Colour> shownColour_;  // the output colour last applied
+  std::optional<Colour> outputColour_;  // as the output box shows it
   std::u16string declaration_;         // as the last refresh showed it
   std::u16string lastAnnounced_;       // on one line
   std::u16string announcementText_;    // what the live region holds

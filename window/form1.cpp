@@ -19,6 +19,7 @@
 #include <limits>
 #include <new>
 
+#include "prototype/legibility.h"
 #include "prototype/parameters.h"
 #include "prototype/rules.h"
 
@@ -67,10 +68,6 @@ constexpr qreal kCaptionPoints = 15;
 constexpr qreal kEntryPoints = 14.25;
 constexpr qreal kOutputPoints = 15.75;
 
-// Least WCAG contrast of coloured text on a dark palette: the bold 15-point
-// legends and captions count as large text, the output box's text does not.
-constexpr double kLargeTextContrast = 3.0;
-constexpr double kOutputContrast = 4.5;
 // Least contrast of a check box's square over what lies behind it, on any
 // palette.
 constexpr double kIndicatorContrast = 3.0;

@@ -19,17 +19,35 @@ const types = {
   '.png': 'image/png',
 };
 
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// A body sent whole, or in packets at `pace.kbps` (bits a millisecond).
+async function sendPaced(response, body, pace) {
+  if (!pace) return response.end(body);
+  const packet = 1460;
+  for (let at = 0; at < body.length; at += packet) {
+    response.write(body.subarray(at, at + packet));
+    await sleep((packet * 8) / pace.kbps);
+  }
+  return response.end();
+}
+
 // Serves `folder` under `prefix` on 127.0.0.1 (at `port`, or any free one),
 // as a static host serves a subfolder; every path asked for is kept in
 // `requests`, every one it could not answer in `failures`, with `headers`
 // added to every answer. `holdModule()`
 // keeps the WebAssembly module back, as a slow network does, until the
-// function it returns is called. Closing the server cuts every connection
-// at once, as a network that goes down does.
-export async function serve(folder, prefix, port = 0, headers = {}) {
+// function it returns is called. `breakFile(file, status, body)` answers
+// every request for `file` with that status and body instead, until
+// `mendFiles()`, and returns when it first has, with the time. Closing the server cuts every connection
+// at once, as a network that goes down does. `pace`, as { latency, kbps },
+// makes it answer as a slow network does: each answer after `latency`
+// milliseconds, its body at `kbps` kilobits a second.
+export async function serve(folder, prefix, port = 0, headers = {}, pace = null) {
   const requests = [];
   const failures = [];
   let moduleHeld = null;
+  const broken = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     requests.push(path);
@@ -37,9 +55,16 @@ export async function serve(folder, prefix, port = 0, headers = {}) {
     try {
       if (file === null || file.startsWith('..')) throw new Error('outside the site');
       if (file.endsWith('.wasm')) await moduleHeld;
+      if (broken.has(file)) {
+        const { status, body, answered } = broken.get(file);
+        response.writeHead(status, { ...headers, 'Content-Type': types[extname(file)] }).end(body);
+        answered(Date.now());
+        return;
+      }
       const body = await readFile(join(folder, file.endsWith('/') ? `${file}index.html` : file));
+      if (pace) await sleep(pace.latency);
       response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
+      await sendPaced(response, body, pace);
     } catch {
       failures.push(path);
       response.writeHead(404).end();
@@ -56,6 +81,8 @@ export async function serve(folder, prefix, port = 0, headers = {}) {
       moduleHeld = new Promise((resolve) => { release = resolve; });
       return () => { moduleHeld = null; release(); };
     },
+    breakFile: (file, status, body) => new Promise((answered) => broken.set(file, { status, body, answered })),
+    mendFiles: () => broken.clear(),
     close: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); }),
   };
 }

@@ -64,8 +64,8 @@ for (const [form, url] of [['site', () => server.url], ['single file', () => sin
 
   test('says in French that it needs scripts, where they are off', async () => {
     await open({ scripts: false });
-    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.getElementById('Unsupported')).visibility,
-      document.getElementById('Command1').disabled]), ['visible', true]);
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.getElementById('Unsupported')).display,
+      document.getElementById('Command1').disabled]), ['block', true]);
     assert.match(await page.$eval('#Unsupported', (notice) => notice.textContent), /JavaScript et de WebAssembly/);
   });
 
@@ -340,6 +340,89 @@ describe(`the site before its program starts in ${browserName}`, () => {
           row.before ? '' : row.shown.replace(/\s+/g, ' '));
         if (row.name === 'allAtOnce') assert.equal(await page.$eval('#textParam', (box) => box.value), 'int a');
         await finish();
+      });
+    }
+  });
+});
+
+describe(`the site as its program starts in ${browserName}`, () => {
+  const notices = () => page.evaluate(() => ['Unsupported', 'Loading'].map((id) => document.getElementById(id))
+    .map((notice) => (notice && !notice.hidden && notice.textContent) || ''));
+
+  // Nothing says that the start failed while the module is only slow; after
+  // a second a polite status says that it is loading. A failure is told at
+  // once, in French, with its cause; what was typed stays and "Validez"
+  // still waits.
+  test('tells how its start goes, honestly and at once', async (t) => {
+    const failed = 'Le programme de cette page n\'a pas pu démarrer : ';
+    const rows = [
+      { name: 'slowModule' },
+      { name: 'moduleNotFound', file: 'cxxproto.wasm', status: 404, says: /ne trouve pas cxxproto.wasm \(erreur HTTP 404\)/ },
+      { name: 'moduleRefused', file: 'cxxproto.wasm', status: 403, says: /a refusé cxxproto.wasm \(erreur HTTP 403\)/ },
+      { name: 'notAModule', file: 'cxxproto.wasm', status: 200, body: '<!DOCTYPE html><title>Erreur</title>',
+        says: /cxxproto.wasm reçu n'est pas un module WebAssembly valide/ },
+      { name: 'scriptNotFound', file: 'cxxproto.js', status: 404, says: /le téléchargement de cxxproto.js a échoué/ },
+    ];
+    for (const row of rows) {
+      await t.test(row.name, async () => {
+        const release = row.file ? null : server.holdModule();
+        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : null;
+        await open({ wait: false });
+        if (release) {
+          await typeAtEnd('#textnom', 'x');
+          await page.waitForFunction(() => performance.now() > 1100);
+          assert.deepEqual(await notices(), ['', 'Chargement du programme…']);
+          release();
+          await started(page);
+          assert.deepEqual(await notices(), ['', '']);
+          assert.equal(await line2(page), '   void totox(void) ;');
+          return;
+        }
+        try {
+          await page.waitForFunction(() => !document.getElementById('Unsupported').hidden);
+          assert.ok(Date.now() - await answered < 1000);
+        } finally {
+          server.mendFiles();
+        }
+        const [alert, loading] = await notices();
+        assert.ok(alert.startsWith(failed), alert);
+        assert.match(alert, row.says);
+        assert.equal(loading, '');
+        await typeAtEnd('#textnom', 'x');
+        assert.deepEqual(await page.evaluate(() => [document.getElementById('textnom').value,
+          document.getElementById('Command1').disabled, document.getElementById('Text1').value]),
+        ['totox', true, 'public:\n   void toto(void) ;']);
+        // The console's and the network's reports of the failure are its own.
+        await page.close();
+        page = null;
+      });
+    }
+  });
+
+  // The form and its colours are the same at the first paint and once the
+  // program has started, light or dark, on a phone or a desktop.
+  test('stands still and keeps its colours as the program starts', async (t) => {
+    const look = () => page.evaluate(() => [...document.querySelectorAll('main, main *')].map((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      const colour = element.id === 'Command1' ? 'waits, then takes presses' : getComputedStyle(element).color;
+      return `${element.id || element.textContent.trim() || element.tagName}: ${[x, y, width, height]} ${colour}`;
+    }));
+    const shifts = () => page.evaluate(() => new Promise((resolve) => {
+      new PerformanceObserver((list) => resolve(list.getEntries().map((entry) => entry.value)))
+        .observe({ type: 'layout-shift', buffered: true });
+      setTimeout(() => resolve([]), 300);
+    }));
+    for (const { name, width, dark, skip } of [{ name: 'desktopLight', width: 1280 }, { name: 'desktopDark', width: 1280, dark: true },
+      { name: 'phoneLight', width: 360, skip: cannot.phoneWidth }, { name: 'phoneDark', width: 360, dark: true, skip: cannot.phoneWidth }]) {
+      await t.test(name, { skip }, async () => {
+        const release = server.holdModule();
+        await open({ wait: false, width, height: 740, dark });
+        const firstPaint = await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => setTimeout(painted))))
+          .then(look);
+        release();
+        await started(page);
+        assert.deepEqual(await look(), firstPaint);
+        if (browserName === 'chromium') assert.deepEqual(await shifts(), []);
       });
     }
   });
