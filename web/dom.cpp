@@ -4,6 +4,7 @@
 #include "web/dom.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <vector>
 
@@ -24,7 +25,7 @@ std::vector<std::function<void()>>& Slots() {
 EM_JS(EM_VAL, FindElement, (const char* id), { return Emval.toHandle(document.getElementById(UTF8ToString(id))); });
 
 EM_JS(void, Listen, (EM_VAL target, const char* type, int slot), {
-  Emval.toValue(target).addEventListener(UTF8ToString(type), () => Module['deliverEvent'](slot));
+  Emval.toValue(target).addEventListener(UTF8ToString(type), () => _DeliverEvent(slot));
 });
 
 EM_JS(bool, IsEdited, (EM_VAL handle), {
@@ -65,7 +66,7 @@ void Connect(const val& target, const char* type, std::function<void()> slot) {
   Listen(target.as_handle(), type, static_cast<int>(Slots().size() - 1));
 }
 
-void DeliverEvent(int slot) {
+extern "C" EMSCRIPTEN_KEEPALIVE void DeliverEvent(int slot) {
   if (slot >= 0 && static_cast<std::size_t>(slot) < Slots().size()) Slots()[slot]();
 }
 

@@ -26,7 +26,7 @@ val Element(const char* id);
 // query list. The page's listeners all lead to DeliverEvent, with the
 // number of their slot.
 void Connect(const val& target, const char* type, std::function<void()> slot);
-void DeliverEvent(int slot);
+extern "C" void DeliverEvent(int slot);
 
 // The whole current text of a text box or a text area, every character as
 // the user entered it, with CR LF line breaks.

@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-#include <emscripten/bind.h>
-
 #include "web/dom.h"
 #include "web/form1.h"
 #include "web/offline.h"
-
-// Every event listener of the page calls this one function.
-EMSCRIPTEN_BINDINGS(page_events) { emscripten::function("deliverEvent", &DeliverEvent); }
 
 namespace {
 
