@@ -3,11 +3,9 @@
 
 // Lighthouse's mobile audit of the built site (a mid-range phone on slow
 // 4G, its processor slowed four times), run `runs` times in Debian's
-// Chromium, each on a new profile, the site served from a copy on
-// 127.0.0.1 without its worker: the four scores and the metrics of each run.
-import { cp, mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+// Chromium, each on a new profile, the site served on 127.0.0.1: the four
+// scores and the metrics of each run, with any audit that failed and what
+// the console said.
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
@@ -15,10 +13,8 @@ import { serve } from '../tests/web/harness.mjs';
 
 const runs = Number(process.argv[2] ?? 3);
 const site = fileURLToPath(new URL('../build-web/site/', import.meta.url));
-const folder = await mkdtemp(join(tmpdir(), 'cxxproto-lighthouse-'));
-await cp(site, folder, { recursive: true });
-await rm(join(folder, 'sw.js'));
-const server = await serve(folder, '/lighthouse/', 0, { 'Cache-Control': 'no-store' });
+// Lighthouse empties the cache itself before each run.
+const server = await serve(site, '/lighthouse/');
 
 const metrics = {
   'first-contentful-paint': 'first contentful paint', 'largest-contentful-paint': 'largest contentful paint',
@@ -40,10 +36,12 @@ for (let run = 1; run <= runs; run += 1) {
     const failed = Object.values(lhr.audits).filter(({ score, scoreDisplayMode }) =>
       scoreDisplayMode === 'binary' && score === 0).map(({ id }) => id);
     if (failed.length > 0) console.log(`  audits failed: ${failed.join(', ')}`);
+    for (const { description, source } of lhr.audits['errors-in-console'].details?.items ?? []) {
+      console.log(`  console (${source}): ${description}`);
+    }
     if (lhr.runtimeError) console.log(`  runtime error: ${lhr.runtimeError.message}`);
   } finally {
     await chrome.kill();
   }
 }
 await server.close();
-await rm(folder, { recursive: true });

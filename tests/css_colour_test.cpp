@@ -7,38 +7,32 @@
 
 namespace {
 
-// What browsers report for computed colours, and what a style sheet holds.
-TEST(OpaqueColour, ReadsComputedColours) {
+TEST(HexColour, ReadsWhatAStyleSheetWrites) {
   const struct {
     const char* css;
     std::optional<Colour> colour;
   } kCases[] = {
-      {"rgb(0, 128, 0)", kGreen},
-      {"rgb(255 128 0)", kOrange},
-      {"rgba(192, 0, 0, 1)", kRed},
-      {"rgb(12.6, 0, 0)", 0x00000D},
-      {"#0000c0", kDarkBlue},
+      {"#008000", kGreen},
+      {"#0000c0", kDarkBlue},  // blue in the last pair, the high byte of a Colour
       {"#C00000", kRed},
-      {"rgba(0, 0, 0, 0)", std::nullopt},      // transparent
-      {"rgba(255, 0, 0, 0.5)", std::nullopt},  // shows what is behind
-      {"rgb(0 128 0 / 0.5)", std::nullopt},
-      {"rgb(0, 128)", std::nullopt},
-      {"rgb(300, 0, 0)", std::nullopt},
+      {"#ff8000", kOrange},
       {"#12345", std::nullopt},
+      {"#1234567", std::nullopt},
       {"#12345g", std::nullopt},
-      {"transparent", std::nullopt},
+      {"0123456", std::nullopt},
+      {"rgb(0, 128, 0)", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.css);
-    EXPECT_EQ(OpaqueColour(c.css), c.colour);
+    EXPECT_EQ(HexColour(c.css), c.colour);
   }
 }
 
 TEST(CssColour, WritesWhatIsRead) {
   EXPECT_EQ(CssColour(kOrange), "#ff8000");
   for (const Colour colour : {kGreen, kOrange, kRed, kDarkBlue, Colour{0x0A0B0C}}) {
-    EXPECT_EQ(OpaqueColour(CssColour(colour)), colour);
+    EXPECT_EQ(HexColour(CssColour(colour)), colour);
   }
 }
 

@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
   std::optional<Colour> palette[4];
-  for (int i = 0; i < 4 && i + 1 < argc; ++i) palette[i] = OpaqueColour(argv[i + 1]);
+  for (int i = 0; i < 4 && i + 1 < argc; ++i) palette[i] = HexColour(argv[i + 1]);
   for (const auto& colour : palette) {
     if (argc != 5 || !colour) {
       std::fputs("colour_rules: four colours #rrggbb expected: light page, light box, dark page, dark box\n",

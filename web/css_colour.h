@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Colours as style sheets write them and as browsers report them.
+// Colours as style sheets write them: "#rrggbb".
 
 #include <optional>
 #include <string>
@@ -11,14 +11,12 @@
 
 #include "prototype/prototype_state.h"
 
-// OpaqueColour()
+// HexColour()
 //
-// The colour of a computed CSS colour, "rgb(r, g, b)" or "rgba(r, g, b,
-// a)" (commas or spaces), or "#rrggbb"; nothing when it is not fully opaque
-// or not one of those forms: "rgba(0, 0, 0, 0)" (transparent) gives none.
-std::optional<Colour> OpaqueColour(std::string_view css);
+// The colour of "#rrggbb" (either case); nothing for any other text.
+std::optional<Colour> HexColour(std::string_view css);
 
 // CssColour()
 //
-// "#rrggbb", as a style sheet takes it.
+// "#rrggbb", in lower case.
 std::string CssColour(Colour colour);
