@@ -362,12 +362,16 @@ describe(`the site as its program starts in ${browserName}`, () => {
       { name: 'notAModule', file: 'cxxproto.wasm', status: 200, body: '<!DOCTYPE html><title>Erreur</title>',
         says: /cxxproto.wasm reçu n'est pas un module WebAssembly valide/ },
       { name: 'scriptNotFound', file: 'cxxproto.js', status: 404, says: /le téléchargement de cxxproto.js a échoué/ },
+      { name: 'noWebAssembly', beforeLoad: () => { delete globalThis.WebAssembly; }, says: /n'exécute pas WebAssembly/ },
+      { name: 'errorAtStart', says: /une erreur s'est produite au démarrage \(.*écoute refusée\)/,
+        beforeLoad: () => { HTMLInputElement.prototype.addEventListener = () => { throw new Error('écoute refusée'); }; } },
     ];
+    const skip = browserName === 'webkit' && 'WebKitWebDriver runs nothing in a page before its own scripts';
     for (const row of rows) {
-      await t.test(row.name, async () => {
-        const release = row.file ? null : server.holdModule();
-        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : null;
-        await open({ wait: false });
+      await t.test(row.name, { skip: row.beforeLoad && skip }, async () => {
+        const release = row.file || row.beforeLoad ? null : server.holdModule();
+        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : Date.now();
+        await open({ wait: false, beforeLoad: row.beforeLoad });
         if (release) {
           await typeAtEnd('#textnom', 'x');
           await page.waitForFunction(() => performance.now() > 1100);
