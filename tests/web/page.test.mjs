@@ -357,6 +357,7 @@ describe(`the site as its program starts in ${browserName}`, () => {
     const failed = 'Le programme de cette page n\'a pas pu démarrer : ';
     const rows = [
       { name: 'slowModule' },
+      { name: 'slowNetwork', pace: { latency: 300, kbps: 400 } },
       { name: 'moduleNotFound', file: 'cxxproto.wasm', status: 404, says: /ne trouve pas cxxproto.wasm \(erreur HTTP 404\)/ },
       { name: 'moduleRefused', file: 'cxxproto.wasm', status: 403, says: /a refusé cxxproto.wasm \(erreur HTTP 403\)/ },
       { name: 'notAModule', file: 'cxxproto.wasm', status: 200, body: '<!DOCTYPE html><title>Erreur</title>',
@@ -369,6 +370,19 @@ describe(`the site as its program starts in ${browserName}`, () => {
     const skip = browserName === 'webkit' && 'WebKitWebDriver runs nothing in a page before its own scripts';
     for (const row of rows) {
       await t.test(row.name, { skip: row.beforeLoad && skip }, async () => {
+        if (row.pace) {
+          const paced = await serve(site, '/lent/', 0, {}, row.pace);
+          page = await openPage(paced.url, { wait: false });
+          const seen = new Set();
+          while (await page.evaluate(() => document.getElementById('Command1').disabled)) {
+            for (const notice of await notices()) seen.add(notice);
+          }
+          assert.deepEqual([...seen].filter((notice) => notice.startsWith(failed)), []);
+          assert.ok(seen.has('Chargement du programme…'), [...seen].join());
+          await finish();
+          await paced.close();
+          return;
+        }
         const release = row.file || row.beforeLoad ? null : server.holdModule();
         const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : Date.now();
         await open({ wait: false, beforeLoad: row.beforeLoad });
