@@ -1,14 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The cxxproto developers
 # SPDX-License-Identifier: MIT
 
-# Sourced by script/test-windows and script/package-windows, from the top of
-# the tree. Their Windows build needs Debian 13, whose Qt 6.8 LTS sources,
-# mingw-w64 and host Qt it is made with: on any other system, in_debian13
-# runs the calling script again in a fresh Debian 13 root (script/test-debian13),
-# build-windows/ bound into it so that what it makes stays here. Then
-# on_a_virtual_screen installs the packages the build needs (and those it is
-# given), and runs the script again inside xvfb-run: Wine keeps a
-# connection to the screen it first started on, so a whole run needs one.
+# Sourced by script/build-windows, script/test-windows and
+# script/package-windows, from the top of the tree. Their Windows build
+# needs Debian 13, whose Qt 6.8 LTS sources, mingw-w64 and host Qt it is
+# made with: on any other system, in_debian13 runs the calling script again
+# in a fresh Debian 13 root (script/test-debian13), build-windows/ bound
+# into it so that what it makes stays here. install_windows_packages
+# installs the packages the build and Wine need (and those it is given).
 in_debian13() {
   if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
     mkdir -p build-windows
@@ -19,15 +18,21 @@ in_debian13() {
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build dpkg-dev xz-utils
   qt6-base-dev qt6-translations-l10n googletest librsvg2-bin icoutils
-  wine wine64 xvfb xauth xdotool fontconfig fonts-liberation fonts-liberation-sans-narrow
+  wine wine64 xvfb xdotool fontconfig fonts-liberation fonts-liberation-sans-narrow
 )
 
-on_a_virtual_screen() {
+install_windows_packages() {
   source script/lib/packages.sh
   install_missing "${windows_packages[@]}" "$@"
-  if [ -z "${CXXPROTO_SCREEN:-}" ]; then
-    exec env CXXPROTO_SCREEN=1 xvfb-run -a -s "-screen 0 1280x1024x24" "script/$(basename "$0")"
-  fi
+}
+
+# Points Wine at a virtual screen for the rest of the script. Wine keeps a
+# connection to the screen it first started on, so a whole run needs one;
+# the build comes first, as no screen need wait through it.
+wine_on_a_virtual_screen() {
+  source script/lib/virtual-screen.sh
+  start_virtual_screen 1280x1024x24
+  export DISPLAY=$virtual_display
 }
 
 # Builds each configuration given (Debug, Release) in build-windows/debug/ or

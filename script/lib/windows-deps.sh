@@ -99,7 +99,7 @@ keep_qt_notices() {
 
 build_windows_qt() {
   local version=$1 prefix=$2 work start=$SECONDS
-  echo "test-windows: building Qt $version for Windows into $prefix (about 25 minutes on 2 cores)"
+  echo "$(basename "$0"): building Qt $version for Windows into $prefix (about 25 minutes on 2 cores)"
   work=$(mktemp -d -p "${TMPDIR:-/var/tmp}" cxxproto-qt.XXXXXX)
   rm -rf "$prefix"
   (
@@ -117,14 +117,14 @@ build_windows_qt() {
   ) || { rm -rf "$work"; return 1; }
   rm -rf "$work"
   touch "$prefix/.complete"
-  echo "test-windows: Qt built in $(((SECONDS - start) / 60)) min, $(du -sh "$prefix" | cut -f1)"
+  echo "$(basename "$0"): Qt built in $(((SECONDS - start) / 60)) min, $(du -sh "$prefix" | cut -f1)"
 }
 
 windows_gtest() {
   local prefix
   prefix=$windows_cache/gtest-$(build_key googletest "${compilers[@]}")
   if [ ! -f "$prefix/.complete" ]; then
-    echo "test-windows: building GoogleTest for Windows" >&2
+    echo "$(basename "$0"): building GoogleTest for Windows" >&2
     rm -rf "$prefix" "$prefix.build"
     (
       set -e
