@@ -371,16 +371,21 @@ describe(`the site as its program starts in ${browserName}`, () => {
     for (const row of rows) {
       await t.test(row.name, { skip: row.beforeLoad && skip }, async () => {
         if (row.pace) {
+          // The paced server goes whatever happens: one left open keeps the
+          // test run from ever ending.
           const paced = await serve(site, '/lent/', 0, {}, row.pace);
-          page = await openPage(paced.url, { wait: false });
-          const seen = new Set();
-          while (await page.evaluate(() => document.getElementById('Command1').disabled)) {
-            for (const notice of await notices()) seen.add(notice);
+          try {
+            page = await openPage(paced.url, { wait: false });
+            const seen = new Set();
+            while (await page.evaluate(() => document.getElementById('Command1').disabled)) {
+              for (const notice of await notices()) seen.add(notice);
+            }
+            assert.deepEqual([...seen].filter((notice) => notice.startsWith(failed)), []);
+            assert.ok(seen.has('Chargement du programme…'), [...seen].join());
+            await finish();
+          } finally {
+            await paced.close();
           }
-          assert.deepEqual([...seen].filter((notice) => notice.startsWith(failed)), []);
-          assert.ok(seen.has('Chargement du programme…'), [...seen].join());
-          await finish();
-          await paced.close();
           return;
         }
         const release = row.file || row.beforeLoad ? null : server.holdModule();
