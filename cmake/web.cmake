@@ -5,11 +5,13 @@
 # tests, compiled to WebAssembly. The tests run under Node.js, Emscripten's
 # emulator for CTest.
 #
-# Exceptions are WebAssembly's own (Chrome 95, Firefox 100, Safari 15.2,
-# Node.js 17), whose runtime libraries Debian's package ships ready-built:
-# a call that may throw needs no trip through JavaScript, as Emscripten's
-# JavaScript-based exceptions do. The heap grows, for long pastes.
-set(CXXPROTO_EXCEPTIONS -fwasm-exceptions)
+# Exceptions are Emscripten's JavaScript-based ones: a call that may throw
+# goes through a JavaScript trampoline. WebAssembly's own exceptions
+# (-fwasm-exceptions) would spare those trips and some 5 KB, but the LLVM
+# that Debian 13 ships places their try blocks in an order that changes from
+# one compilation to the next, so the same source would not give the same
+# module. The heap grows, for long pastes.
+set(CXXPROTO_EXCEPTIONS -fexceptions)
 target_compile_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS})
 target_link_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1)
 
