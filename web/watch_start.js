@@ -27,12 +27,18 @@ globalThis.cxxprotoStart = (() => {
   let settled = false;
   const element = (id) => document.getElementById(id);
 
-  const loadingTimer = setTimeout(() => {
-    const loading = element('Loading');
-    if (settled || !loading) return;
+  // The page may not be read up to a notice yet, when the start is quick to
+  // fail or the network slow to bring the page: `show` then waits for it.
+  const withNotice = (id, show) => {
+    if (element(id)) show(element(id));
+    else document.addEventListener('DOMContentLoaded', () => show(element(id)));
+  };
+
+  const loadingTimer = setTimeout(() => withNotice('Loading', (loading) => {
+    if (settled) return;
     loading.hidden = false;
     loading.textContent = 'Chargement du programme…';
-  }, Math.max(0, loadingDelay - performance.now()));
+  }), Math.max(0, loadingDelay - performance.now()));
 
   const settle = () => {
     settled = true;
@@ -43,17 +49,13 @@ globalThis.cxxprotoStart = (() => {
   };
 
   // The first failure is the cause; what follows from it says nothing new.
-  // The page may not be read up to the notice yet.
   const fail = (reason) => {
     if (settled) return;
     settle();
-    const show = () => {
-      const notice = element('Unsupported');
+    withNotice('Unsupported', (notice) => {
       notice.hidden = false;
       notice.textContent = prefix + reason;
-    };
-    if (element('Unsupported')) show();
-    else document.addEventListener('DOMContentLoaded', show);
+    });
   };
 
   const describe = (file, failure) => {

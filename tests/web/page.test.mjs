@@ -357,7 +357,7 @@ describe(`the site as its program starts in ${browserName}`, () => {
     const failed = 'Le programme de cette page n\'a pas pu démarrer : ';
     const rows = [
       { name: 'slowModule' },
-      { name: 'slowNetwork', pace: { latency: 300, kbps: 400 } },
+      { name: 'slowNetwork', pace: { latency: 800, kbps: 150 } },
       { name: 'moduleNotFound', file: 'cxxproto.wasm', status: 404, says: /ne trouve pas cxxproto.wasm \(erreur HTTP 404\)/ },
       { name: 'moduleRefused', file: 'cxxproto.wasm', status: 403, says: /a refusé cxxproto.wasm \(erreur HTTP 403\)/ },
       { name: 'notAModule', file: 'cxxproto.wasm', status: 200, body: '<!DOCTYPE html><title>Erreur</title>',
