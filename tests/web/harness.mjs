@@ -7,6 +7,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { launchWebKit } from './webkit.mjs';
 
@@ -20,6 +21,15 @@ const types = {
 };
 
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// A paced answer is compressed when the browser takes it so, as a static
+// host on the internet compresses its text and modules: over a slow network
+// the bytes sent are what counts.
+const compressed = new Set(['.html', '.css', '.js', '.wasm', '.svg', '.webmanifest']);
+function encodingFor(request, file, pace) {
+  const takesGzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+  return pace && takesGzip && compressed.has(extname(file)) ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {};
+}
 
 // A body sent whole, or in packets at `pace.kbps` (bits a millisecond).
 async function sendPaced(response, body, pace) {
@@ -42,7 +52,7 @@ async function sendPaced(response, body, pace) {
 // `mendFiles()`, and returns when it first has, with the time. Closing the server cuts every connection
 // at once, as a network that goes down does. `pace`, as { latency, kbps },
 // makes it answer as a slow network does: each answer after `latency`
-// milliseconds, its body at `kbps` kilobits a second.
+// milliseconds, its body, compressed, at `kbps` kilobits a second.
 export async function serve(folder, prefix, port = 0, headers = {}, pace = null) {
   const requests = [];
   const failures = [];
@@ -63,8 +73,9 @@ export async function serve(folder, prefix, port = 0, headers = {}, pace = null)
       }
       const body = await readFile(join(folder, file.endsWith('/') ? `${file}index.html` : file));
       if (pace) await sleep(pace.latency);
-      response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      await sendPaced(response, body, pace);
+      const encoding = encodingFor(request, file, pace);
+      response.writeHead(200, { ...headers, ...encoding, 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+      await sendPaced(response, encoding['Content-Encoding'] ? gzipSync(body) : body, pace);
     } catch {
       failures.push(path);
       response.writeHead(404).end();
