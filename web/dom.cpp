@@ -14,8 +14,13 @@ using emscripten::EM_VAL;
 
 namespace {
 
-std::vector<std::function<void()>>& Slots() {
-  static std::vector<std::function<void()>> slots;
+struct Slot {
+  EventReceiver* receiver;
+  int event;
+};
+
+std::vector<Slot>& Slots() {
+  static std::vector<Slot> slots;
   return slots;
 }
 
@@ -61,13 +66,15 @@ EM_JS(void, TellStarted, (), { globalThis.cxxprotoStart?.started(); });
 
 val Element(const char* id) { return val::take_ownership(FindElement(id)); }
 
-void Connect(const val& target, const char* type, std::function<void()> slot) {
-  Slots().push_back(std::move(slot));
+void Connect(const val& target, const char* type, EventReceiver& receiver, int event) {
+  Slots().push_back({&receiver, event});
   Listen(target.as_handle(), type, static_cast<int>(Slots().size() - 1));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void DeliverEvent(int slot) {
-  if (slot >= 0 && static_cast<std::size_t>(slot) < Slots().size()) Slots()[slot]();
+  if (slot < 0 || static_cast<std::size_t>(slot) >= Slots().size()) return;
+  const Slot& delivered = Slots()[slot];
+  delivered.receiver->ReceiveEvent(delivered.event);
 }
 
 std::u16string ReadBox(const val& box) { return FromBoxLineBreaks(box["value"].as<std::u16string>()); }

@@ -9,7 +9,6 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +21,35 @@ using emscripten::val;
 // The element of the page with this id.
 val Element(const char* id);
 
-// Calls `slot` on every event of `type` at `target`, an element or a media
-// query list. The page's listeners all lead to DeliverEvent, with the
-// number of their slot.
-void Connect(const val& target, const char* type, std::function<void()> slot);
+// What the page's events are delivered to, each with the number it was
+// connected with.
+class EventReceiver {
+ public:
+  virtual void ReceiveEvent(int event) = 0;
+
+ protected:
+  ~EventReceiver() = default;
+};
+
+// Has `receiver` receive `event` on every event of `type` at `target`, an
+// element or a media query list. The page's listeners all lead to
+// DeliverEvent, with the number of their slot.
+void Connect(const val& target, const char* type, EventReceiver& receiver, int event);
 extern "C" void DeliverEvent(int slot);
+
+// A callable passed down for the length of one call: neither copied nor
+// stored, so that it costs no allocation and no type information.
+class CallableRef {
+ public:
+  template <class Callable>
+  CallableRef(const Callable& callable)  // NOLINT: converts, as a std::function would
+      : object_(&callable), call_([](const void* object) { (*static_cast<const Callable*>(object))(); }) {}
+  void operator()() const { call_(object_); }
+
+ private:
+  const void* object_;
+  void (*call_)(const void*);
+};
 
 // The whole current text of a text box or a text area, every character as
 // the user entered it, with CR LF line breaks.

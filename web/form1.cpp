@@ -118,37 +118,62 @@ void Form1::DescribeSliderPosition() {
 }
 
 void Form1::ConnectHandlers() {
-  for (std::size_t i = 0; i < Check1.size(); ++i) {
-    const int index = static_cast<int>(i);
-    // A click, the keyboard or an assistive tool's toggle alike.
-    Connect(Check1[i], "change", [this, index] {
-      if (Dispatch([this, index] { Check1_Click(index); })) AnnounceDeclaration();
-    });
-  }
+  // A click, the keyboard or an assistive tool's toggle alike.
+  for (std::size_t i = 0; i < Check1.size(); ++i) Connect(Check1[i], "change", *this, kCheck1Change + static_cast<int>(i));
   // "input" comes at every position the handle takes, by mouse, touch or
   // keyboard; "change" once it is let go, when the result is read out.
-  Connect(Slider1, "input", [this] {
-    DescribeSliderPosition();
-    Dispatch([this] { Slider1_Click(); });
-  });
-  Connect(Slider1, "change", [this] { AnnounceDeclaration(); });
-  Connect(textnom, "input", [this] { Dispatch([this] { textnom_Change(); }); });
-  Connect(textRetour, "input", [this] { Dispatch([this] { textRetour_Change(); }); });
-  // Every press of "Validez" has its result read out, changed or not.
-  Connect(Command1, "click", [this] {
-    if (Dispatch([this] { Command1_Click(); })) AnnounceDeclaration(true);
-  });
-  Connect(Message, "close", [this] { ReturnFocus(); });
+  Connect(Slider1, "input", *this, kSlider1Input);
+  Connect(Slider1, "change", *this, kSlider1Change);
+  Connect(textnom, "input", *this, kTextnomInput);
+  Connect(textRetour, "input", *this, kTextRetourInput);
+  Connect(Command1, "click", *this, kCommand1Click);
+  Connect(Message, "close", *this, kMessageClose);
   // A switch between light and dark gives the coloured texts new
   // backgrounds.
-  Connect(val::global("matchMedia")(std::string("(prefers-color-scheme: dark)")), "change", [this] {
-    MeasureColours();
-    ShowCaptionColours();
-    ShowOutputColour();
-  });
+  Connect(val::global("matchMedia")(std::string("(prefers-color-scheme: dark)")), "change", *this,
+          kColourSchemeChange);
 }
 
-bool Form1::Dispatch(const std::function<void()>& handler) {
+void Form1::ReceiveEvent(int event) {
+  switch (event) {
+    case kSlider1Input:
+      DescribeSliderPosition();
+      Dispatch([this] { Slider1_Click(); });
+      break;
+    case kSlider1Change:
+      AnnounceDeclaration();
+      break;
+    case kTextnomInput:
+      Dispatch([this] { textnom_Change(); });
+      break;
+    case kTextRetourInput:
+      Dispatch([this] { textRetour_Change(); });
+      break;
+    case kCommand1Click:
+      // Every press of "Validez" has its result read out, changed or not.
+      if (Dispatch([this] { Command1_Click(); })) AnnounceDeclaration(true);
+      break;
+    case kMessageClose:
+      ReturnFocus();
+      break;
+    case kColourSchemeChange:
+      ShowColoursForScheme();
+      break;
+    default:
+      if (event >= kCheck1Change && event < kCheck1Change + 4) {
+        const int index = event - kCheck1Change;
+        if (Dispatch([this, index] { Check1_Click(index); })) AnnounceDeclaration();
+      }
+  }
+}
+
+void Form1::ShowColoursForScheme() {
+  MeasureColours();
+  ShowCaptionColours();
+  ShowOutputColour();
+}
+
+bool Form1::Dispatch(CallableRef handler) {
   try {
     handler();
     return true;
@@ -190,7 +215,7 @@ void Form1::Form_Load() {
 // as it always does.
 void Form1::TakeUpEarlyInput() {
   bool takenUp = false;
-  const auto takeUp = [&](bool edited, const std::function<void()>& handler) {
+  const auto takeUp = [&](bool edited, CallableRef handler) {
     if (!edited) return;
     Dispatch(handler);
     takenUp = true;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,7 +14,7 @@
 // The page's one form, the window's twin: the entry boxes, the qualifier
 // boxes and the access slider, the composed declaration in the output box.
 // The controls are the page's own elements, found by their ids.
-class Form1 {
+class Form1 final : public EventReceiver {
  public:
   Form1();
   Form1(const Form1&) = delete;
@@ -24,9 +23,22 @@ class Form1 {
   // Runs one event handler; true when it ran to its end. An error it raises
   // abandons it (the output box keeps its text) and is shown in a modal
   // dialog; the page then goes on with the state the handler left.
-  bool Dispatch(const std::function<void()>& handler);
+  bool Dispatch(CallableRef handler);
 
  private:
+  // The events the form listens to; a check box's change is
+  // kCheck1Change plus the box's index.
+  enum Event : int {
+    kCheck1Change,
+    kSlider1Input = kCheck1Change + 4,
+    kSlider1Change,
+    kTextnomInput,
+    kTextRetourInput,
+    kCommand1Click,
+    kMessageClose,
+    kColourSchemeChange,
+  };
+
   // A coloured text: what it needs, what lies behind it, what it shows.
   struct Caption {
     val element;
@@ -42,6 +54,8 @@ class Form1 {
   int SliderValue() const;
   void DescribeSliderPosition();
   void ConnectHandlers();
+  void ReceiveEvent(int event) override;
+  void ShowColoursForScheme();
   void ReportError(const std::u16string& message);
   void ReturnFocus();
 

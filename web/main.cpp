@@ -12,6 +12,10 @@ void StartPage() {
   KeepForOffline();
 }
 
+struct PageStarter final : EventReceiver {
+  void ReceiveEvent(int /*event*/) override { StartPage(); }
+};
+
 }  // namespace
 
 // The page lives on after main returns: the form stays, and so do the
@@ -20,7 +24,8 @@ void StartPage() {
 int main() {
   const val document = val::global("document");
   if (document["readyState"].as<std::string>() == "loading") {
-    Connect(document, "DOMContentLoaded", StartPage);
+    static PageStarter starter;
+    Connect(document, "DOMContentLoaded", starter, 0);
   } else {
     StartPage();
   }
