@@ -43,7 +43,7 @@ async function sizes() {
 // declaration is in the page's HTML), and the time the program has started
 // with the letter typed into the name box as soon as the page was read.
 const probe = () => {
-  const times = { shift: null, longestTask: null };
+  const times = { shift: null, longestTask: null, longestScript: null };
   globalThis.probeTimes = times;
   // null where the engine does not report them.
   const observe = (type, key, take) => {
@@ -53,6 +53,11 @@ const probe = () => {
   };
   observe('layout-shift', 'shift', (entry) => { times.shift += entry.value; });
   observe('longtask', 'longestTask', (entry) => { times.longestTask = Math.max(times.longestTask, entry.duration); });
+  // A long task may be the engine's own rendering, which the floor has too:
+  // the frames that took long name the scripts that ran in them.
+  observe('long-animation-frame', 'longestScript', (entry) => entry.scripts.forEach((script) => {
+    if (!script.sourceURL.endsWith('probe.js')) times.longestScript = Math.max(times.longestScript, script.duration);
+  }));
   document.addEventListener('readystatechange', () => {
     if (document.readyState !== 'interactive') return;
     const name = document.getElementById('textnom');
@@ -97,10 +102,11 @@ async function timeLoad(openPage, url, options) {
     (globalThis.probeTimes.startedAt !== undefined || !document.getElementById('Command1').disabled));
   // Shifts and long tasks are reported a little after they happen.
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
-  const { shownAt, startedAt, arrivals = [], shift, longestTask } = await page.evaluate(() => globalThis.probeTimes);
+  const { shownAt, startedAt, arrivals = [], shift, longestTask, longestScript } =
+    await page.evaluate(() => globalThis.probeTimes);
   await page.close();
   return [shownAt, Math.max(shownAt, startedAt ?? shownAt), startedAt ?? 0, arrivals[0] ?? 0, arrivals[1] ?? 0,
-    shift ?? NaN, longestTask ?? NaN];
+    shift ?? NaN, longestTask ?? NaN, longestScript ?? NaN];
 }
 
 // Loads of the page and of the floor, interleaved, after one untimed
@@ -179,6 +185,7 @@ for (const [run, { page, floor }] of Object.entries(results)) {
   console.log(`  page: script in at ${at(page, 3).toFixed(1)} ms, module in at ${at(page, 4).toFixed(1)} ms, ` +
     `program started at ${at(page, 2).toFixed(1)} ms; layout shift ` +
     `${reported(worst(page, 5), `${worst(page, 5).toFixed(3)} at worst (aim 0)`)}; longest task ` +
-    `${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
+    `${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (the floor's ${worst(floor, 6).toFixed(0)} ms)`)}` +
+    `; longest run of its scripts ${reported(worst(page, 7), `${worst(page, 7).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
 }
 console.log(`keystroke: short name ${short.toFixed(2)} ms (aim ≤ 4), 200,000 characters ${long.toFixed(2)} ms (aim ≤ 50)`);
