@@ -16,9 +16,9 @@ target_compile_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS})
 target_link_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1)
 
 # The smallest code, where size is asked for: the page is downloaded.
-# Optimised as one program, the page drops what no path reaches.
-set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL "-flto")
+# Link-time optimisation would save 1.5 KB more, compressed, but the single
+# file it made was not always the same from one build to the next.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 
 add_subdirectory(web)
 
