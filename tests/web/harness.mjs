@@ -139,6 +139,7 @@ function browser(settings) {
 export const cannot = {
   textSize: browserName === 'webkit' && 'MiniBrowser takes no text size from its command line',
   phoneWidth: browserName === 'webkit' && 'a MiniBrowser window is never narrower than its toolbar, about 450 px',
+  switchScheme: browserName !== 'chromium' && 'only Chromium switches the colour scheme of an open page here',
 };
 
 export async function closeBrowsers() {

@@ -246,14 +246,23 @@ for (const [form, url] of [['site', () => server.url], ['single file', () => sin
 describe(`the page's look in ${browserName}`, () => {
   before(() => { address = () => server.url; });
 
-  for (const dark of [false, true]) {
-    const scheme = dark ? 'dark' : 'light';
-    test(`keeps every coloured text legible, ${scheme}`, async () => {
-      await open({ dark });
+  // The last row: the output box coloured for protected on the light
+  // palette, then the scheme switched to dark under the open page.
+  for (const { scheme, dark, switched, outputHue, skip } of [{ scheme: 'light', dark: false, outputHue: 120 },
+    { scheme: 'dark', dark: true, outputHue: 120 },
+    { scheme: 'dark after light, protected', dark: true, switched: true, outputHue: 30, skip: cannot.switchScheme }]) {
+    test(`keeps every coloured text legible, ${scheme}`, { skip }, async () => {
+      await open({ dark: dark && !switched });
+      if (switched) {
+        await page.focus('#Slider1');
+        await page.keyboard.press('ArrowRight');
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+        await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))));
+      }
       const page_ = await shownColours(page, 'main');
       assert.equal(contrast(page_.behind, [0, 0, 0]) < contrast(page_.behind, [255, 255, 255]), dark);
       const rows = [['#Label1', 3, 120], ['#Label2', 3, 30], ['#Label3', 3, 0], ['.qualifier', 3, 240],
-        ['#Text1', 4.5, 120], ['label[for=textnom]', 4.5, null], ['legend', 4.5, null]];
+        ['#Text1', 4.5, outputHue], ['label[for=textnom]', 4.5, null], ['legend', 4.5, null]];
       for (const [selector, least, designedHue] of rows) {
         const { text, behind } = await shownColours(page, selector);
         assert.ok(contrast(text, behind) >= least, `${selector}: ${text} on ${behind}`);
@@ -261,6 +270,7 @@ describe(`the page's look in ${browserName}`, () => {
       }
     });
 
+    if (switched) continue;
     test(`passes axe-core, ${scheme}`, async () => {
       await open({ dark });
       await page.evaluate(axeSource);
