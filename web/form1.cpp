@@ -119,7 +119,9 @@ void Form1::DescribeSliderPosition() {
 
 void Form1::ConnectHandlers() {
   // A click, the keyboard or an assistive tool's toggle alike.
-  for (std::size_t i = 0; i < Check1.size(); ++i) Connect(Check1[i], "change", *this, kCheck1Change + static_cast<int>(i));
+  for (std::size_t i = 0; i < Check1.size(); ++i) {
+    Connect(Check1[i], "change", *this, kCheck1Change + static_cast<int>(i));
+  }
   // "input" comes at every position the handle takes, by mouse, touch or
   // keyboard; "change" once it is let go, when the result is read out.
   Connect(Slider1, "input", *this, kSlider1Input);
