@@ -7,10 +7,12 @@
 #
 # Exceptions are Emscripten's JavaScript-based ones: a call that may throw
 # goes through a JavaScript trampoline. WebAssembly's own exceptions
-# (-fwasm-exceptions) would spare those trips and some 5 KB, but the LLVM
-# that Debian 13 ships places their try blocks in an order that changes from
-# one compilation to the next, so the same source would not give the same
-# module. The heap grows, for long pastes.
+# (-fwasm-exceptions) would spare those trips and some 3 KB, but WebKitGTK
+# 2.50, the engine of Safari 26, lets such an exception pass by the catch
+# clauses of the form's dispatch and reach the page as an uncaught error:
+# the user would be told nothing. The LLVM that Debian 13 ships also orders
+# their try blocks differently from one compilation to the next where a
+# catch clause builds a temporary. The heap grows, for long pastes.
 set(CXXPROTO_EXCEPTIONS -fexceptions)
 target_compile_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS})
 target_link_options(cxxproto_options INTERFACE ${CXXPROTO_EXCEPTIONS} -sALLOW_MEMORY_GROWTH=1)
