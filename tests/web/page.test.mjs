@@ -399,9 +399,8 @@ describe(`the site as its program starts in ${browserName}`, () => {
           return;
         }
         const release = row.file || row.beforeLoad ? null : server.holdModule();
-        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : Date.now();
-        await open({ wait: false, beforeLoad: row.beforeLoad });
         if (release) {
+          await open({ wait: false });
           await typeAtEnd('#textnom', 'x');
           await page.waitForFunction(() => performance.now() > 1100);
           assert.deepEqual(await notices(), ['', 'Chargement du programme…']);
@@ -411,7 +410,11 @@ describe(`the site as its program starts in ${browserName}`, () => {
           assert.equal(await line2(page), '   void totox(void) ;');
           return;
         }
+        // A broken file is mended whatever happens, so that no later test
+        // meets it.
+        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : Date.now();
         try {
+          await open({ wait: false, beforeLoad: row.beforeLoad });
           await page.waitForFunction(() => !document.getElementById('Unsupported').hidden);
           assert.ok(Date.now() - await answered < 1000);
         } finally {

@@ -206,10 +206,13 @@ class WebKitPage {
       await this.load(() => this.driver.get(url));
       return;
     }
+    // The script returns before the navigation it asks for begins: a page
+    // that unloads under a script still running fails the script. A look
+    // that meets the page between two documents only looks again.
     await this.load(async () => {
-      await this.evaluate((address) => { location.href = address; }, url);
+      await this.evaluate((address) => { setTimeout(() => { location.href = address; }); }, url);
       await this.driver.wait(() => this.evaluate((address) => location.href === address &&
-        document.readyState !== 'loading', url), 30000);
+        document.readyState !== 'loading', url).catch(() => false), 30000);
     });
   }
 
