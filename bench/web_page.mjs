@@ -116,13 +116,17 @@ async function timeEngine(engine, url, count) {
   const { openPage, closeBrowsers } = await import(`../tests/web/harness.mjs?${engine}`);
   const options = engine === 'chromium-slowed' ? { cpuSlowdown: 4 } : {};
   const times = { page: [], floor: [] };
-  for (let i = -1; i < count; i += 1) {
-    for (const which of ['page', 'floor']) {
-      const time = await timeLoad(openPage, `${url}${which === 'page' ? 'index' : 'floor'}.html`, options);
-      if (i >= 0) times[which].push(time);
+  // A failed load leaves no browser or driver running behind it.
+  try {
+    for (let i = -1; i < count; i += 1) {
+      for (const which of ['page', 'floor']) {
+        const time = await timeLoad(openPage, `${url}${which === 'page' ? 'index' : 'floor'}.html`, options);
+        if (i >= 0) times[which].push(time);
+      }
     }
+  } finally {
+    await closeBrowsers();
   }
-  await closeBrowsers();
   return times;
 }
 
