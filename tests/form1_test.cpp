@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <memory>
@@ -36,6 +37,7 @@ class Form1Test : public QObject {
   void controlsStandInPlace();
   void captionsFitTheirBoxes();
   void controlsStayInsideTheWindow();
+  void windowFitsItsScreen();
   void accessibleNamesAndRoles_data();
   void accessibleNamesAndRoles();
   void tabOrderStartsAtTheSlider();
@@ -53,12 +55,15 @@ class Form1Test : public QObject {
   void sliderKeyboardSetsAccess();
   void changesAreAnnouncedOnce();
   void colouredTextFollowsTheTheme();
+  void focusIsAlwaysSeen_data();
+  void focusIsAlwaysSeen();
 
   void validezTakesTheParameters_data();
   void validezTakesTheParameters();
   void editingParametersAloneChangesNothing();
   void enterElsewhereNeverPressesValidez();
-  void spaceOnTheFocusedButtonValidates();
+  void keysOnTheFocusedButtonValidate_data();
+  void keysOnTheFocusedButtonValidate();
   void overflowIsReportedAndSurvived();
 };
 
@@ -179,9 +184,9 @@ void Form1Test::captionsFitTheirBoxes() {
 void Form1Test::controlsStayInsideTheWindow() {
   Form1 form;
   form.show();
-  const qreal scale =
-      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-  QCOMPARE(form.devicePixelRatioF(), scale);
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    QCOMPARE(form.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  }
   for (const QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
   }
@@ -189,6 +194,36 @@ void Form1Test::controlsStayInsideTheWindow() {
   for (const QWidget* box : frame->findChildren<QCheckBox*>()) {
     QVERIFY2(frame->rect().contains(box->geometry()), qPrintable(box->objectName()));
   }
+}
+
+// Whatever the screen, all of the window shows on it, frame included: as
+// designed where that fits, else drawn smaller, places and fonts alike, with
+// its proportions kept.
+void Form1Test::windowFitsItsScreen() {
+  Form1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QRect available = form.screen()->availableGeometry();
+  const QRect frame = form.frameGeometry();
+  QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1x%2 window on a %3x%4 screen")
+                                                     .arg(frame.width())
+                                                     .arg(frame.height())
+                                                     .arg(available.width())
+                                                     .arg(available.height())));
+  const QSize designed(1171, 605);
+  const QSize framing = frame.size() - form.size();
+  const double scale = form.width() / 1171.0;
+  const QPlainTextEdit* output = Find<QPlainTextEdit>(form, "Text1");
+  if (available.width() >= designed.width() + framing.width() &&
+      available.height() >= designed.height() + framing.height()) {
+    QCOMPARE(form.size(), designed);
+    QCOMPARE(output->font().pointSizeF(), 15.75);
+    return;
+  }
+  QVERIFY(form.width() < designed.width());
+  QVERIFY(qAbs(form.height() - designed.height() * scale) <= 1);
+  QVERIFY(qAbs(output->geometry().width() - 1129 * scale) <= 1);
+  QVERIFY(qAbs(output->font().pointSizeF() - 15.75 * scale) < 0.01);
 }
 
 void Form1Test::accessibleNamesAndRoles_data() {
@@ -541,6 +576,54 @@ void Form1Test::colouredTextFollowsTheTheme() {
   }
 }
 
+void Form1Test::focusIsAlwaysSeen_data() {
+  QTest::addColumn<QString>("control");
+  for (const char* name : {"Slider1", "Text1", "textnom", "textRetour", "textParam", "Command1", "Check1_0",
+                           "Check1_1", "Check1_2", "Check1_3"}) {
+    QTest::newRow(name) << name;
+  }
+}
+
+// Taking the focus changes at least a two-pixel perimeter of the control by
+// 3:1 or more, on a light palette and a dark one, whichever way it came.
+void Form1Test::focusIsAlwaysSeen() {
+  QFETCH(QString, control);
+  const QPalette light = QApplication::palette();
+  Form1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QWidget* focused = Find(form, control);
+  for (const bool dark : {false, true}) {
+    UseDarkPalette(dark, light);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+      QApplication::focusWidget()->clearFocus();
+      const QImage before = form.grab().toImage();
+      focused->setFocus(reason);
+      const QImage after = form.grab().toImage();
+      const qreal ratio = after.devicePixelRatio();
+      const QRect near(focused->mapTo(&form, QPoint(-8, -8)), focused->size() + QSize(16, 16));
+      const QRect pixels = QRect((near.topLeft() * ratio), near.size() * ratio) & after.rect();
+      qsizetype changed = 0;
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+          const QRgb was = before.pixel(x, y);
+          const QRgb is = after.pixel(x, y);
+          if (was != is && ContrastRatio(QColor(was), QColor(is)) >= 3) ++changed;
+        }
+      }
+      const double perimeter = 2 * 2 * (focused->width() + focused->height()) - 16;
+      QVERIFY2(changed >= perimeter * ratio * ratio,
+               qPrintable(QStringLiteral("%1 pixels changed, %2 needed, %3")
+                              .arg(changed)
+                              .arg(perimeter * ratio * ratio)
+                              .arg(dark ? "dark" : "light")));
+    }
+  }
+  UseDarkPalette(false, light);
+}
+
 void Form1Test::validezTakesTheParameters_data() {
   QTest::addColumn<bool>("replace");
   QTest::addColumn<QStringList>("lines");  // typed, Enter between them
@@ -597,14 +680,22 @@ void Form1Test::enterElsewhereNeverPressesValidez() {
   QCOMPARE(OutputLine(form, 1), QString("   void toto(void) ;"));
 }
 
-void Form1Test::spaceOnTheFocusedButtonValidates() {
+void Form1Test::keysOnTheFocusedButtonValidate_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("space") << int(Qt::Key_Space);
+  QTest::newRow("return") << int(Qt::Key_Return);
+  QTest::newRow("keypadEnter") << int(Qt::Key_Enter);
+}
+
+void Form1Test::keysOnTheFocusedButtonValidate() {
+  QFETCH(int, key);
   Form1 form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Find<QPlainTextEdit>(form, "textParam")->setPlainText("int a");
   auto* button = Find(form, "Command1");
   button->setFocus();
-  QTest::keyClick(button, Qt::Key_Space);
+  QTest::keyClick(button, Qt::Key(key));
   QCOMPARE(OutputLine(form, 1), QString("   void toto(int a) ;"));
 }
 

@@ -17,6 +17,10 @@ class ToolkitTest : public QObject {
   void contrastIsWcags_data();
   void contrastIsWcags();
   void twipsRoundToPixels();
+  void windowFitsTheScreen_data();
+  void windowFitsTheScreen();
+  void edgesFallOnWholeDevicePixels_data();
+  void edgesFallOnWholeDevicePixels();
 };
 
 void ToolkitTest::lineBreaksComeInAsCrLf_data() {
@@ -98,6 +102,43 @@ void ToolkitTest::twipsRoundToPixels() {
   QCOMPARE(Twips(17565), 1171);
   QCOMPARE(Twips(7), 0);
   QCOMPARE(Twips(8), 1);
+}
+
+void ToolkitTest::windowFitsTheScreen_data() {
+  QTest::addColumn<QRect>("available");  // device-independent pixels
+  QTest::addColumn<double>("scale");
+  // A frame of 1, 20, 1 and 1 pixels around 1171 x 605.
+  QTest::newRow("fitsWithRoomToSpare") << QRect(0, 0, 1920, 1080) << 1.0;
+  QTest::newRow("fitsExactly") << QRect(0, 0, 1173, 626) << 1.0;
+  QTest::newRow("onePixelShortAcross") << QRect(0, 0, 1172, 1080) << 0.998;
+  QTest::newRow("laptopAt125") << QRect(0, 0, 1093, 576) << 0.916;  // 1366 x 720
+  QTest::newRow("netbook") << QRect(0, 0, 1024, 576) << 0.871;      // the width decides
+  QTest::newRow("panelOnTop") << QRect(0, 32, 1280, 688) << 1.0;
+}
+
+void ToolkitTest::windowFitsTheScreen() {
+  QFETCH(QRect, available);
+  QFETCH(double, scale);
+  const double fitting = FittingScale(QSize(1171, 605), QMargins(1, 20, 1, 1), available);
+  QCOMPARE(fitting, scale);
+  QVERIFY(Twips(17565, fitting) + 2 <= available.width());
+  QVERIFY(Twips(9075, fitting) + 21 <= available.height());
+}
+
+void ToolkitTest::edgesFallOnWholeDevicePixels_data() {
+  QTest::addColumn<QRect>("logical");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<QRect>("snapped");
+  QTest::newRow("wholeRatioKeepsAll") << QRect(17, 341, 860, 104) << 2.0 << QRect(17, 341, 860, 104);
+  QTest::newRow("at150") << QRect(17, 341, 860, 104) << 1.5 << QRect(18, 342, 859, 103);
+  QTest::newRow("at125") << QRect(22, 411, 1037, 126) << 1.25 << QRect(24, 412, 1037, 125);
+}
+
+void ToolkitTest::edgesFallOnWholeDevicePixels() {
+  QFETCH(QRect, logical);
+  QFETCH(double, ratio);
+  QFETCH(QRect, snapped);
+  QCOMPARE(OnWholeDevicePixels(logical, ratio), snapped);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -4,8 +4,10 @@
 #include "window/form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStyleOption>
 #include <exception>
@@ -22,18 +25,16 @@
 #include "prototype/legibility.h"
 #include "prototype/parameters.h"
 #include "prototype/rules.h"
+#include "window/focus_ring.h"
 
 // The application's style, but for two things. A click on the slider's
 // groove moves the handle straight to the nearest position instead of
-// stepping one page towards the click. A check box's square is outlined in
-// colours that stand out from what lies behind it, where many styles draw it
-// faint: one at rest, one while the box shows the keyboard focus.
+// stepping one page towards the click. A check box's square is outlined in a
+// colour that stands out from what lies behind it, where many styles draw it
+// faint.
 class WindowStyle : public QProxyStyle {
  public:
-  void SetIndicatorOutlines(const QColor& atRest, const QColor& focused) {
-    outline_ = atRest;
-    focusedOutline_ = focused;
-  }
+  void SetIndicatorOutline(const QColor& outline) { outline_ = outline; }
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
@@ -45,13 +46,11 @@ class WindowStyle : public QProxyStyle {
                      const QWidget* widget) const override {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_IndicatorCheckBox || !outline_.isValid()) return;
-    const bool focused =
-        option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
     // Over the style's own one-pixel outline, on whole pixels at any scale.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(0.5, 0.5);
-    painter->setPen(focused ? focusedOutline_ : outline_);
+    painter->setPen(outline_);
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
@@ -59,7 +58,6 @@ class WindowStyle : public QProxyStyle {
 
  private:
   QColor outline_;
-  QColor focusedOutline_;
 };
 
 namespace {
@@ -80,28 +78,17 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-template <class Control>
-Control* Place(Control* control, const char* name, const QRect& geometry, const QFont& font) {
-  control->setObjectName(QLatin1String(name));
-  control->setGeometry(geometry);
-  control->setFont(font);
-  return control;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                  const QFont& font) {
-  auto* label = Place(new QLabel(caption, parent), name, geometry, font);
+QLabel* MakeLabel(QWidget* parent, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Legends and headings overlap the controls they describe by a few
   // pixels; clicks there belong to those controls.
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  FitCaption(*label);
   return label;
 }
 
-QPlainTextEdit* MakeMultiLineBox(QWidget* parent, const char* name, const QRect& geometry,
-                                 const QFont& font) {
-  auto* box = Place(new QPlainTextEdit(parent), name, geometry, font);
+QPlainTextEdit* MakeMultiLineBox(QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -113,13 +100,18 @@ QPlainTextEdit* MakeMultiLineBox(QWidget* parent, const char* name, const QRect&
   return box;
 }
 
-QLineEdit* MakeOneLineBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                          const QFont& font) {
-  auto* box = Place(new QLineEdit(parent), name, geometry, font);
+QLineEdit* MakeOneLineBox(QWidget* parent, const QString& text) {
+  auto* box = new QLineEdit(parent);
   // The name and the return type have no length limit of their own.
   box->setMaxLength(std::numeric_limits<int>::max());
   box->setText(text);
   return box;
+}
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -129,9 +121,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Prototype des fonctions en C++"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Twips(17565), Twips(9075));
 
   CreateControls();
+  LayOut(ScaleForScreen());
   ShowCaptionColours();
   DescribeForAccessibility();
   SetTabOrder();
@@ -144,8 +136,7 @@ Form1::~Form1() = default;
 
 void Form1::CreateControls() {
   Slider1 = new QSlider(Qt::Horizontal, this);
-  Slider1->setObjectName(QStringLiteral("Slider1"));
-  Slider1->setGeometry(TwipsRect(240, 600, 4215, 375));
+  Place(Slider1, "Slider1", {240, 600, 4215, 375});
   Slider1->setRange(1, 3);
   Slider1->setPageStep(1);
   Slider1->setTickPosition(QSlider::TicksBelow);
@@ -155,41 +146,48 @@ void Form1::CreateControls() {
   Slider1->setStyle(style_);
 
   const QFont legend = SansFont(kCaptionPoints, true);
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("public"), TwipsRect(240, 240, 975, 495), legend);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("protected"), TwipsRect(1680, 240, 1455, 495), legend);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("private"), TwipsRect(3720, 225, 1335, 495), legend);
+  Label1 = MakeLabel(this, QStringLiteral("public"));
+  Place(Label1, "Label1", {240, 240, 975, 495}, legend);
+  Label2 = MakeLabel(this, QStringLiteral("protected"));
+  Place(Label2, "Label2", {1680, 240, 1455, 495}, legend);
+  Label3 = MakeLabel(this, QStringLiteral("private"));
+  Place(Label3, "Label3", {3720, 225, 1335, 495}, legend);
 
-  Text1 = MakeMultiLineBox(this, "Text1", TwipsRect(360, 6720, 16935, 2055), MonoFont(kOutputPoints));
+  Text1 = MakeMultiLineBox(this);
+  Place(Text1, "Text1", {360, 6720, 16935, 2055}, MonoFont(kOutputPoints));
 
   const QFont entry = MonoFont(kEntryPoints);
   const QFont caption = SansFont(kCaptionPoints);
-  textnom = MakeOneLineBox(this, "textnom", QStringLiteral("toto"), TwipsRect(8760, 840, 7500, 465), entry);
-  Label4 = MakeLabel(this, "Label4", QStringLiteral("Nom de la fonction"), TwipsRect(6000, 840, 2655, 375),
-                     caption);
-  textRetour =
-      MakeOneLineBox(this, "textRetour", QStringLiteral("void"), TwipsRect(8760, 360, 7500, 465), entry);
-  Label5 =
-      MakeLabel(this, "Label5", QStringLiteral("Type de retour"), TwipsRect(6480, 360, 2175, 375), caption);
+  textnom = MakeOneLineBox(this, QStringLiteral("toto"));
+  Place(textnom, "textnom", {8760, 840, 7500, 465}, entry);
+  Label4 = MakeLabel(this, QStringLiteral("Nom de la fonction"));
+  Place(Label4, "Label4", {6000, 840, 2655, 375}, caption);
+  textRetour = MakeOneLineBox(this, QStringLiteral("void"));
+  Place(textRetour, "textRetour", {8760, 360, 7500, 465}, entry);
+  Label5 = MakeLabel(this, QStringLiteral("Type de retour"));
+  Place(Label5, "Label5", {6480, 360, 2175, 375}, caption);
   Label4->setAlignment(Qt::AlignRight | Qt::AlignTop);
   Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  textParam = MakeMultiLineBox(this, "textParam", TwipsRect(7080, 2640, 6735, 3615), entry);
+  textParam = MakeMultiLineBox(this);
+  Place(textParam, "textParam", {7080, 2640, 6735, 3615}, entry);
   textParam->setPlainText(ToBoxText(u"void\r\n"));
-  Label6 = MakeLabel(this, "Label6", QStringLiteral("Liste des paramètres"), TwipsRect(7080, 2280, 4335, 375),
-                     caption);
+  Label6 = MakeLabel(this, QStringLiteral("Liste des paramètres"));
+  Place(Label6, "Label6", {7080, 2280, 4335, 375}, caption);
 
-  Command1 = Place(new QPushButton(QStringLiteral("Validez"), this), "Command1",
-                   TwipsRect(12360, 2040, 1335, 495), caption);
+  Command1 = new QPushButton(QStringLiteral("Validez"), this);
+  Place(Command1, "Command1", {12360, 2040, 1335, 495}, caption);
   Command1->setAutoDefault(false);
   Command1->setDefault(false);
-  FitCaption(*Command1);
+  Command1->installEventFilter(this);
 
   CreateQualifierFrame();
+  focusRing_ = new FocusRing(this);
 }
 
 void Form1::CreateQualifierFrame() {
-  Frame1 = Place(new QGroupBox(QStringLiteral("La fonction est"), this), "Frame1",
-                 TwipsRect(480, 1680, 3615, 3255), SansFont(kCaptionPoints));
+  Frame1 = new QGroupBox(QStringLiteral("La fonction est"), this);
+  Place(Frame1, "Frame1", {480, 1680, 3615, 3255}, SansFont(kCaptionPoints));
   const struct {
     const char* caption;
     int top;
@@ -199,13 +197,82 @@ void Form1::CreateQualifierFrame() {
   const QFont font = SansFont(kCaptionPoints, true);
   for (std::size_t i = 0; i < Check1.size(); ++i) {
     const auto& place = kBoxes[i];
-    const QByteArray name = "Check1_" + QByteArray::number(static_cast<int>(i));
-    auto* box = Place(new QCheckBox(QLatin1String(place.caption), Frame1), name.constData(),
-                      TwipsRect(600, place.top, place.width, 615), font);
+    auto* box = new QCheckBox(QLatin1String(place.caption), Frame1);
+    Place(box, ("Check1_" + QByteArray::number(static_cast<int>(i))).constData(),
+          {600, place.top, place.width, 615}, font);
     box->setStyle(style_);
-    FitCaption(*box);
     Check1[i] = box;
   }
+}
+
+// Controls are placed in twips and sized in points as designed, and drawn
+// at the form's scale.
+void Form1::Place(QWidget* control, const char* name, const QRect& twips, std::optional<QFont> font) {
+  control->setObjectName(QLatin1String(name));
+  placements_.push_back({control, twips, std::move(font)});
+}
+
+// Every place, size and font at `scale` of its design; captions that would
+// not fit their boxes at that scale are made to.
+void Form1::LayOut(double scale) {
+  scale_ = scale;
+  setFixedSize(Twips(kClientTwips.width(), scale), Twips(kClientTwips.height(), scale));
+  for (const Placement& placement : placements_) {
+    const QRect geometry = TwipsRect(placement.twips, scale);
+    placement.control->setGeometry(scale == 1 ? geometry
+                                              : OnWholeDevicePixels(geometry, devicePixelRatioF()));
+    if (!placement.font) continue;
+    QFont font = *placement.font;
+    font.setPointSizeF(font.pointSizeF() * scale);
+    placement.control->setFont(font);
+    if (placement.control != Frame1 && !Caption(*placement.control).isEmpty()) FitCaption(*placement.control);
+  }
+  focusRing_->Follow(QApplication::focusWidget());
+}
+
+// The scale at which the whole window, frame included, fits the screen's
+// free area. Until the window system has framed the window, the frame is
+// reckoned generously: a title bar and borders a little thicker than most.
+double Form1::ScaleForScreen() const {
+  const QSize designed(Twips(kClientTwips.width()), Twips(kClientTwips.height()));
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QMargins margins = frame == client
+                               ? QMargins(8, 40, 8, 8)
+                               : QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                          frame.right() - client.right(), frame.bottom() - client.bottom());
+  return FittingScale(designed, margins, screen()->availableGeometry());
+}
+
+// Once the window system has framed and placed the window, its real frame
+// tells whether the form fits; where it had to be drawn smaller, the window
+// goes where all of it shows.
+void Form1::FitScreen() {
+  const double scale = ScaleForScreen();
+  if (scale != scale_) LayOut(scale);
+  if (scale_ == 1) return;
+  const QRect available = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  if (!available.contains(frame)) move(available.topLeft());
+}
+
+bool Form1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Move && !framed_ && frameGeometry() != geometry()) {
+    framed_ = true;
+    FitScreen();
+  }
+  return handled;
+}
+
+// Enter, as well as Space, presses a focused "Validez"; typed anywhere
+// else, it never does.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command1 && IsEnter(event)) {
+    Command1->click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::ShowCaptionColours() {
@@ -216,10 +283,9 @@ void Form1::ShowCaptionColours() {
   // The same inside of the frame lies behind all four squares.
   const QColor behind = PaintedBehind(*Check1[0]);
   const QColor ink = palette().color(QPalette::WindowText);
-  style_->SetIndicatorOutlines(
-      LegibleTowards(behind, ink, behind, kIndicatorContrast),
-      LegibleTowards(palette().color(QPalette::Highlight), ink, behind, kIndicatorContrast));
+  style_->SetIndicatorOutline(LegibleTowards(behind, ink, behind, kIndicatorContrast));
   for (QCheckBox* box : Check1) box->update();
+  focusRing_->Follow(QApplication::focusWidget());
 }
 
 void Form1::ShowOutputColour() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "prototype/prototype_state.h"
 #include "window/toolkit.h"
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class FocusRing;
 class WindowStyle;
 
 // The program's one window: the entry boxes, the qualifier boxes and the
@@ -35,11 +37,25 @@ class Form1 : public QWidget {
   const PrototypeState& State() const { return state_; }
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // A control's place in twips and its font at its designed size.
+  struct Placement {
+    QWidget* control;
+    QRect twips;
+    std::optional<QFont> font;
+  };
+  static constexpr QSize kClientTwips{17565, 9075};
+
   void CreateControls();
   void CreateQualifierFrame();
+  void Place(QWidget* control, const char* name, const QRect& twips, std::optional<QFont> font = {});
+  void LayOut(double scale);
+  double ScaleForScreen() const;
+  void FitScreen();
   void ShowCaptionColours();
   void ShowOutputColour();
   void ShowColour(QWidget* widget, Colour colour, double minimumContrast);
@@ -76,7 +92,11 @@ class Form1 : public QWidget {
   std::array<QCheckBox*, 4> Check1{};
 
   CheckBoxArray boxes_{Check1};
+  std::vector<Placement> placements_;
+  double scale_ = 1;     // the form's size against its design
+  bool framed_ = false;  // the window system has framed the window
   WindowStyle* style_ = nullptr;
+  FocusRing* focusRing_ = nullptr;
   std::optional<Colour> shownColour_;  // the output colour last applied
   QString lastAnnounced_;
 };

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 #include "prototype/box_text.h"
@@ -71,10 +72,46 @@ const CaptionFace& CaptionFaceHere() {
 
 }  // namespace
 
-int Twips(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
+int Twips(int twips, double scale) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * scale / kTwipsPerPixel));
+}
 
-QRect TwipsRect(int left, int top, int width, int height) {
-  return {Twips(left), Twips(top), Twips(width), Twips(height)};
+QRect TwipsRect(int left, int top, int width, int height, double scale) {
+  return {Twips(left, scale), Twips(top, scale), Twips(width, scale), Twips(height, scale)};
+}
+
+QRect TwipsRect(const QRect& twips, double scale) {
+  return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), scale);
+}
+
+namespace {
+
+// The nearest whole pixel within three that falls on a whole device pixel.
+int OnWholeDevicePixel(int logical, qreal ratio) {
+  for (const int offset : {0, 1, -1, 2, -2, 3, -3}) {
+    const qreal device = (logical + offset) * ratio;
+    if (std::abs(device - std::round(device)) < 1e-6) return logical + offset;
+  }
+  return logical;
+}
+
+}  // namespace
+
+QRect OnWholeDevicePixels(const QRect& logical, qreal ratio) {
+  return QRect(
+      QPoint(OnWholeDevicePixel(logical.left(), ratio), OnWholeDevicePixel(logical.top(), ratio)),
+      QPoint(OnWholeDevicePixel(logical.right(), ratio), OnWholeDevicePixel(logical.bottom(), ratio)));
+}
+
+double FittingScale(const QSize& designed, const QMargins& frame, const QRect& available) {
+  const double across =
+      static_cast<double>(available.width() - frame.left() - frame.right()) / designed.width();
+  const double down =
+      static_cast<double>(available.height() - frame.top() - frame.bottom()) / designed.height();
+  const double fitting = std::min(across, down);
+  if (fitting >= 1) return 1;
+  // A thousandth less, so that sizes rounded to whole pixels still fit.
+  return std::max(std::floor(fitting * 1000) / 1000 - 0.001, 0.1);
 }
 
 QFont SansFont(qreal points, bool bold) {

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -23,9 +24,23 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-// Twips are 1/1440 inch: 15 to a device-independent pixel at 96 dpi.
-int Twips(int twips);
-QRect TwipsRect(int left, int top, int width, int height);
+// Twips are 1/1440 inch: 15 to a device-independent pixel at 96 dpi, times
+// `scale`, the size the form is drawn at against its design.
+int Twips(int twips, double scale = 1);
+QRect TwipsRect(int left, int top, int width, int height, double scale = 1);
+QRect TwipsRect(const QRect& twips, double scale);
+
+// `logical` moved and sized, by a pixel or two, so that its first and last
+// rows and columns of pixels fall on whole pixels of a screen of `ratio`
+// device pixels to the pixel: a style's one-pixel frame along its edges is
+// then drawn whole, where at 150 %, say, it could fall between two pixels
+// and vanish.
+QRect OnWholeDevicePixels(const QRect& logical, qreal ratio);
+
+// The scale at which a window of `designed` size, in device-independent
+// pixels, fits with its `frame` in `available`: 1 when it fits as designed,
+// else the largest that fits, the same across and down.
+double FittingScale(const QSize& designed, const QMargins& frame, const QRect& available);
 
 // The interface's proportional font at `points`, normal or bold: a narrow
 // sans serif so that every caption fits its box, or where none is
