@@ -8,24 +8,20 @@
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
-
 // A colour's channels as fractions of full intensity.
 struct Rgb {
   double red, green, blue;
 };
 
-Rgb Channels(Colour colour) {
-  return {(colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0};
+Rgb Fractions(Colour colour) {
+  const ColourChannels channels = ChannelsOf(colour);
+  return {channels.red / 255.0, channels.green / 255.0, channels.blue / 255.0};
 }
 
 // Rounded to the 8 bits a channel shows on screen.
-Colour FromChannels(const Rgb& rgb) {
-  const auto byte = [](double channel) {
-    return static_cast<Colour>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
-  };
-  return byte(rgb.red) | byte(rgb.green) << 8 | byte(rgb.blue) << 16;
+Colour FromFractions(const Rgb& rgb) {
+  const auto byte = [](double channel) { return static_cast<int>(std::lround(channel * 255)); };
+  return FromChannels({byte(rgb.red), byte(rgb.green), byte(rgb.blue)});
 }
 
 // Hue (in turns, 0 to 1), saturation and lightness.
@@ -34,7 +30,7 @@ struct Hsl {
 };
 
 Hsl ToHsl(Colour colour) {
-  const Rgb rgb = Channels(colour);
+  const Rgb rgb = Fractions(colour);
   const double high = std::max({rgb.red, rgb.green, rgb.blue});
   const double low = std::min({rgb.red, rgb.green, rgb.blue});
   const double lightness = (high + low) / 2;
@@ -60,7 +56,7 @@ Colour FromHsl(const Hsl& hsl) {
   const Rgb sextants[] = {{chroma, second, 0}, {second, chroma, 0}, {0, chroma, second},
                           {0, second, chroma}, {second, 0, chroma}, {chroma, 0, second}};
   const Rgb& rgb = sextants[std::clamp(static_cast<int>(sextant), 0, 5)];
-  return FromChannels({rgb.red + base, rgb.green + base, rgb.blue + base});
+  return FromFractions({rgb.red + base, rgb.green + base, rgb.blue + base});
 }
 
 // The first colour along `path`, from path(start) to path(1), that reaches
@@ -83,7 +79,7 @@ double RelativeLuminance(Colour colour) {
   const auto linear = [](double intensity) {
     return intensity <= 0.04045 ? intensity / 12.92 : std::pow((intensity + 0.055) / 1.055, 2.4);
   };
-  const Rgb rgb = Channels(colour);
+  const Rgb rgb = Fractions(colour);
   return 0.2126 * linear(rgb.red) + 0.7152 * linear(rgb.green) + 0.0722 * linear(rgb.blue);
 }
 
@@ -111,11 +107,11 @@ Colour LegibleColour(Colour designed, Colour background, double minimumContrast)
 
 Colour LegibleTowards(Colour start, Colour ink, Colour background, double minimumContrast) {
   if (ContrastRatio(start, background) >= minimumContrast) return start;
-  const Rgb from = Channels(start);
-  const Rgb to = Channels(ink);
+  const Rgb from = Fractions(start);
+  const Rgb to = Fractions(ink);
   const auto towardsInk = [&from, &to](double along) {
     const auto channel = [along](double a, double b) { return a + (b - a) * along; };
-    return FromChannels(
+    return FromFractions(
         {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)});
   };
   return FirstLegible(towardsInk, 0.0, background, minimumContrast);

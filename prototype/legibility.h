@@ -7,7 +7,7 @@
 // the colours of the legends, the check boxes' captions and the output box
 // moved just far enough to reach it, keeping their hue.
 
-#include "prototype_state.h"
+#include "colour.h"
 
 // Least WCAG contrast of the coloured texts over what lies behind them: the
 // bold legends and check boxes' captions count as large text, the output

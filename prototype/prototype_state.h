@@ -3,8 +3,11 @@
 
 #pragma once
 
-#include <cstdint>
+// The eight strings of the declaration, their start values and their
+// composition into the output text.
+
 #include <string>
+#include <string_view>
 
 // The eight strings from which the declaration is built. Each qualifier field
 // holds either its literal fragment (which carries its own spaces) or the
@@ -19,14 +22,6 @@ struct PrototypeState {
   std::u16string returnType;     // verbatim from the return-type box
   std::u16string inlinePrefix;   // "inline " or empty
 };
-
-// A colour as 0x00BBGGRR: red in the low byte.
-using Colour = std::uint32_t;
-
-inline constexpr Colour kGreen = 0x008000;
-inline constexpr Colour kOrange = 0x0080FF;
-inline constexpr Colour kRed = 0x0000C0;
-inline constexpr Colour kDarkBlue = 0xC00000;
 
 inline constexpr char16_t kCarriageReturn = u'\r';
 inline constexpr char16_t kLineFeed = u'\n';
@@ -44,9 +39,3 @@ void LoadDefaults(PrototypeState& state);
 // Builds the two output lines from `state`. Changes nothing.
 // Start values give "public:" CR LF "   void toto(void) ;".
 std::u16string ComposePrototype(const PrototypeState& state);
-
-// AccessColor()
-//
-// The output colour for an access label, compared exactly:
-// "private:" is red, "protected:" orange, anything else green.
-Colour AccessColor(std::u16string_view access);

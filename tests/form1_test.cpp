@@ -311,14 +311,23 @@ void Form1Test::typingUpdatesTheOutput_data() {
   QTest::addColumn<bool>("replace");  // select all first
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("line2");
+  QTest::addColumn<QString>("spoken");  // what a screen reader reads of the output box
   QTest::newRow("appendToName") << "textnom" << false << "f"
-                                << "   void totof(void) ;";
+                                << "   void totof(void) ;"
+                                << "public: void totof(void) ;";
   QTest::newRow("clearName") << "textnom" << true << ""
-                             << "   void (void) ;";
+                             << "   void (void) ;"
+                             << "public: void (void) ;";
   QTest::newRow("typeReturnType") << "textRetour" << true << "int  "
-                                  << "   int   toto(void) ;";
+                                  << "   int   toto(void) ;"
+                                  << "public: int toto(void) ;";
   QTest::newRow("nameWithSpaces") << "textnom" << true << " f "
-                                  << "   void  f (void) ;";
+                                  << "   void  f (void) ;"
+                                  << "public: void f (void) ;";
+  // Read out as a plain space, here as in the page.
+  QTest::newRow("noBreakSpaceInName") << "textnom" << true << QString("to") + QChar(0xA0) + "to"
+                                      << QString("   void to") + QChar(0xA0) + "to(void) ;"
+                                      << "public: void to to(void) ;";
 }
 
 void Form1Test::typingUpdatesTheOutput() {
@@ -326,6 +335,7 @@ void Form1Test::typingUpdatesTheOutput() {
   QFETCH(bool, replace);
   QFETCH(QString, typed);
   QFETCH(QString, line2);
+  QFETCH(QString, spoken);
   Form1 form;
   auto* entry = Find<QLineEdit>(form, box);
   if (replace) {
@@ -334,9 +344,9 @@ void Form1Test::typingUpdatesTheOutput() {
   } else {
     entry->end(false);
   }
-  for (const QChar c : typed) QTest::keyClick(entry, c.toLatin1());
+  QTest::keyClicks(entry, typed);
   QCOMPARE(OutputLine(form, 1), line2);
-  QCOMPARE(SpokenOutput(form), Output(form).simplified());
+  QCOMPARE(SpokenOutput(form), spoken);
 }
 
 void Form1Test::longNameIsNotTruncated() {
@@ -353,27 +363,36 @@ void Form1Test::qualifierClicks_data() {
   QTest::addColumn<QList<int>>("clicks");
   QTest::addColumn<QList<bool>>("checked");
   QTest::addColumn<QString>("line2");
+  QTest::addColumn<QString>("spoken");
   QTest::newRow("const") << QList<int>{3} << QList<bool>{false, false, false, true}
-                         << "   void toto(void) const ;";
+                         << "   void toto(void) const ;"
+                         << "public: void toto(void) const ;";
   QTest::newRow("constOnOff") << QList<int>{3, 3} << QList<bool>{false, false, false, false}
-                              << "   void toto(void) ;";
+                              << "   void toto(void) ;"
+                              << "public: void toto(void) ;";
   QTest::newRow("inlineVirtual") << QList<int>{1, 0} << QList<bool>{true, true, false, false}
-                                 << "   inline virtual void toto(void) ;";
+                                 << "   inline virtual void toto(void) ;"
+                                 << "public: inline virtual void toto(void) ;";
   QTest::newRow("pureTicksVirtual") << QList<int>{2} << QList<bool>{false, true, true, false}
-                                    << "   virtual void toto(void)  = 0 ;";
+                                    << "   virtual void toto(void)  = 0 ;"
+                                    << "public: virtual void toto(void) = 0 ;";
   // With pure virtual set, unticking virtual is undone at once.
   QTest::newRow("virtualStaysWithPure")
-      << QList<int>{2, 1} << QList<bool>{false, true, true, false} << "   virtual void toto(void)  = 0 ;";
+      << QList<int>{2, 1} << QList<bool>{false, true, true, false} << "   virtual void toto(void)  = 0 ;"
+      << "public: virtual void toto(void) = 0 ;";
   QTest::newRow("untickPure") << QList<int>{2, 2} << QList<bool>{false, true, false, false}
-                              << "   virtual void toto(void) ;";
+                              << "   virtual void toto(void) ;"
+                              << "public: virtual void toto(void) ;";
   QTest::newRow("all") << QList<int>{0, 2, 3} << QList<bool>{true, true, true, true}
-                       << "   inline virtual void toto(void) const  = 0 ;";
+                       << "   inline virtual void toto(void) const  = 0 ;"
+                       << "public: inline virtual void toto(void) const = 0 ;";
 }
 
 void Form1Test::qualifierClicks() {
   QFETCH(QList<int>, clicks);
   QFETCH(QList<bool>, checked);
   QFETCH(QString, line2);
+  QFETCH(QString, spoken);
   // An assistive tool's toggle must give what a click gives.
   for (const bool assistive : {false, true}) {
     Form1 form;
@@ -384,7 +403,7 @@ void Form1Test::qualifierClicks() {
     }
     QCOMPARE(OutputLine(form, 1), line2);
     QCOMPARE(OutputColour(form), kGreenText);
-    QCOMPARE(SpokenOutput(form), Output(form).simplified());
+    QCOMPARE(SpokenOutput(form), spoken);
   }
 }
 
@@ -447,15 +466,16 @@ void Form1Test::sliderKeyboardSetsAccess() {
   const struct {
     Qt::Key key;
     const char* access;
-    const char* spoken;  // what a screen reader reads besides the number
-  } kSteps[] = {{Qt::Key_Right, "protected:", "protected"},
-                {Qt::Key_End, "private:", "private"},
-                {Qt::Key_Home, "public:", "public"}};
+    const char* word;    // what a screen reader reads besides the number
+    const char* spoken;  // what it reads of the output box
+  } kSteps[] = {{Qt::Key_Right, "protected:", "protected", "protected: void toto(void) ;"},
+                {Qt::Key_End, "private:", "private", "private: void toto(void) ;"},
+                {Qt::Key_Home, "public:", "public", "public: void toto(void) ;"}};
   for (const auto& step : kSteps) {
     QTest::keyClick(slider, step.key);
     QCOMPARE(OutputLine(form, 0), QString(step.access));
-    QCOMPARE(accessible->text(QAccessible::Description), QString(step.spoken));
-    QCOMPARE(SpokenOutput(form), Output(form).simplified());
+    QCOMPARE(accessible->text(QAccessible::Description), QString(step.word));
+    QCOMPARE(SpokenOutput(form), QString(step.spoken));
   }
   QCOMPARE(OutputColour(form), kGreenText);
 }
@@ -628,18 +648,25 @@ void Form1Test::validezTakesTheParameters_data() {
   QTest::addColumn<bool>("replace");
   QTest::addColumn<QStringList>("lines");  // typed, Enter between them
   QTest::addColumn<QString>("line2");
-  QTest::newRow("startText") << false << QStringList{} << "   void toto(void) ;";
-  QTest::newRow("twoLines") << true << QStringList{"int a", "char * b"} << "   void toto(int a, char * b) ;";
+  QTest::addColumn<QString>("spoken");
+  QTest::newRow("startText") << false << QStringList{} << "   void toto(void) ;"
+                             << "public: void toto(void) ;";
+  QTest::newRow("twoLines") << true << QStringList{"int a", "char * b"} << "   void toto(int a, char * b) ;"
+                            << "public: void toto(int a, char * b) ;";
   QTest::newRow("afterStartText") << false << QStringList{"int a", "char * b"}
-                                  << "   void toto(void, int a, char * b) ;";
-  QTest::newRow("emptied") << true << QStringList{} << "   void toto(void) ;";
-  QTest::newRow("blankLines") << true << QStringList{"  x  ", "", "y", "", ""} << "   void toto(x, , y) ;";
+                                  << "   void toto(void, int a, char * b) ;"
+                                  << "public: void toto(void, int a, char * b) ;";
+  QTest::newRow("emptied") << true << QStringList{} << "   void toto(void) ;"
+                           << "public: void toto(void) ;";
+  QTest::newRow("blankLines") << true << QStringList{"  x  ", "", "y", "", ""} << "   void toto(x, , y) ;"
+                              << "public: void toto(x, , y) ;";
 }
 
 void Form1Test::validezTakesTheParameters() {
   QFETCH(bool, replace);
   QFETCH(QStringList, lines);
   QFETCH(QString, line2);
+  QFETCH(QString, spoken);
   Form1 form;
   auto* parameters = Find<QPlainTextEdit>(form, "textParam");
   parameters->moveCursor(QTextCursor::End);
@@ -653,7 +680,7 @@ void Form1Test::validezTakesTheParameters() {
   }
   QTest::mouseClick(Find(form, "Command1"), Qt::LeftButton);
   QCOMPARE(OutputLine(form, 1), line2);
-  QCOMPARE(SpokenOutput(form), Output(form).simplified());
+  QCOMPARE(SpokenOutput(form), spoken);
 }
 
 void Form1Test::editingParametersAloneChangesNothing() {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0x000000;
 constexpr Colour kDarkGrey = 0x242424;  // a dark page
 constexpr Colour kDarkBase = 0x1E1E1E;  // a dark theme's text box
 
@@ -34,8 +32,8 @@ TEST(ContrastRatio, IsWcags) {
 }
 
 double Hue(Colour colour) {
-  const double r = (colour & 0xFF) / 255.0, g = ((colour >> 8) & 0xFF) / 255.0,
-               b = ((colour >> 16) & 0xFF) / 255.0;
+  const ColourChannels channels = ChannelsOf(colour);
+  const double r = channels.red / 255.0, g = channels.green / 255.0, b = channels.blue / 255.0;
   return std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / std::acos(-1.0);
 }
 

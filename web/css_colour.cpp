@@ -16,21 +16,21 @@ int HexDigit(char c) {
 
 std::optional<Colour> HexColour(std::string_view css) {
   if (css.size() != 7 || css[0] != '#') return std::nullopt;
-  Colour colour = 0;
-  for (int channel = 0; channel < 3; ++channel) {
-    const int high = HexDigit(css[1 + 2 * channel]);
-    const int low = HexDigit(css[2 + 2 * channel]);
+  int channels[3];
+  for (int i = 0; i < 3; ++i) {
+    const int high = HexDigit(css[1 + 2 * i]);
+    const int low = HexDigit(css[2 + 2 * i]);
     if (high < 0 || low < 0) return std::nullopt;
-    colour |= static_cast<Colour>(high * 16 + low) << (8 * channel);
+    channels[i] = high * 16 + low;
   }
-  return colour;
+  return FromChannels({channels[0], channels[1], channels[2]});
 }
 
 std::string CssColour(Colour colour) {
   constexpr char kHex[] = "0123456789abcdef";
+  const ColourChannels channels = ChannelsOf(colour);
   std::string css = "#";
-  for (int channel = 0; channel < 3; ++channel) {
-    const unsigned byte = (colour >> (8 * channel)) & 0xFF;
+  for (const int byte : {channels.red, channels.green, channels.blue}) {
     css += kHex[byte >> 4];
     css += kHex[byte & 0xF];
   }

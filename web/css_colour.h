@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "prototype/prototype_state.h"
+#include "prototype/colour.h"
 
 // HexColour()
 //

@@ -5,34 +5,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 
+#include "prototype/error_report.h"
 #include "prototype/legibility.h"
 #include "prototype/parameters.h"
 #include "prototype/rules.h"
-
-namespace {
-
-// The declaration on one line, as a screen reader reads it out: every run
-// of white space (the line break and the indent among them) one space.
-std::u16string OneLine(std::u16string_view text) {
-  std::u16string line;
-  bool spaceDue = false;
-  for (const char16_t c : text) {
-    if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
-      spaceDue = !line.empty();
-      continue;
-    }
-    if (spaceDue) line += u' ';
-    spaceDue = false;
-    line += c;
-  }
-  return line;
-}
-
-std::u16string FromUtf8(const std::string& text) { return val::u8string(text.c_str()).as<std::u16string>(); }
-
-}  // namespace
+#include "prototype/spoken_form.h"
 
 // The controls take input from the page's first paint, long before the
 // program starts: the start takes up whatever was done with them by then.
@@ -179,12 +157,8 @@ bool Form1::Dispatch(CallableRef handler) {
   try {
     handler();
     return true;
-  } catch (const std::bad_alloc&) {
-    ReportError(u"Mémoire insuffisante.");
-  } catch (const std::exception& error) {
-    ReportError(FromUtf8(error.what()));
   } catch (...) {
-    ReportError(u"Erreur inattendue.");
+    ReportError(ErrorReport(std::current_exception()));
   }
   return false;
 }
@@ -243,7 +217,7 @@ void Form1::RefreshPrototype() {
 // same declaration. A press of "Validez" is read out even when nothing
 // changed; a no-break space, unspoken, makes its text new.
 void Form1::AnnounceDeclaration(bool evenIfSaid) {
-  const std::u16string spoken = OneLine(declaration_);
+  const std::u16string spoken = SpokenForm(declaration_);
   if (spoken == lastAnnounced_ && !evenIfSaid) return;
   lastAnnounced_ = spoken;
   announcementText_ = spoken == announcementText_ ? spoken + u'\u00A0' : spoken;

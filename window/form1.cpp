@@ -20,11 +20,12 @@
 #include <QStyleOption>
 #include <exception>
 #include <limits>
-#include <new>
 
+#include "prototype/error_report.h"
 #include "prototype/legibility.h"
 #include "prototype/parameters.h"
 #include "prototype/rules.h"
+#include "prototype/spoken_form.h"
 #include "window/focus_ring.h"
 
 // The application's style, but for two things. A click on the slider's
@@ -387,12 +388,8 @@ bool Form1::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
     return true;
-  } catch (const std::bad_alloc&) {
-    ReportError(QStringLiteral("Mémoire insuffisante."));
-  } catch (const std::exception& error) {
-    ReportError(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportError(QStringLiteral("Erreur inattendue."));
+    ReportError(QString::fromStdU16String(ErrorReport(std::current_exception())));
   }
   return false;
 }
@@ -408,12 +405,12 @@ void Form1::Form_Load() {
 }
 
 void Form1::RefreshPrototype() {
-  const QString declaration = ToBoxText(ComposePrototype(state_));
-  Text1->setPlainText(declaration);
+  const std::u16string declaration = ComposePrototype(state_);
+  Text1->setPlainText(ToBoxText(declaration));
   // A screen reader reads the description when the box takes the focus: the
   // whole declaration, on one line, where the box's text would be read a
   // line at a time.
-  Text1->setAccessibleDescription(declaration.simplified());
+  Text1->setAccessibleDescription(QString::fromStdU16String(SpokenForm(declaration)));
   ShowOutputColour();
 }
 

@@ -161,14 +161,13 @@ void FitCaption(QWidget& control) {
 }
 
 QColor ToQColor(Colour colour) {
-  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
+  const ColourChannels channels = ChannelsOf(colour);
+  return QColor(channels.red, channels.green, channels.blue);
 }
 
 Colour FromQColor(const QColor& colour) {
   const QRgb shown = colour.rgb();  // in 8 bits a channel, as a screen shows it
-  return static_cast<Colour>(qRed(shown)) | static_cast<Colour>(qGreen(shown)) << 8 |
-         static_cast<Colour>(qBlue(shown)) << 16;
+  return FromChannels({qRed(shown), qGreen(shown), qBlue(shown)});
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "prototype/prototype_state.h"
+#include "prototype/colour.h"
 #include "prototype/rules.h"
 
 class QCheckBox;

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
+#include "prototype/prototype_state.h"
+
 #include <gtest/gtest.h>
 
-#include "prototype/prototype_state.h"
 #include "test_text.h"
 
 namespace {
@@ -80,24 +81,6 @@ TEST(ComposePrototype, AccessStandsAloneOnTheFirstLine) {
   PrototypeState state = StartState();
   state.access = u"protected:";
   EXPECT_EQ(ComposePrototype(state), u"protected:\r\n   void toto(void) ;");
-}
-
-TEST(AccessColor, MatchesTheLegendOfEachPosition) {
-  const struct {
-    std::u16string access;
-    Colour colour;
-  } kCases[] = {
-      {u"public:", 32768},
-      {u"protected:", 33023},
-      {u"private:", 192},
-      // Compared exactly: any other spelling falls back to green.
-      {u"Private:", 32768},
-      {u"private", 32768},
-      {u"", 32768},
-  };
-  for (const auto& c : kCases) {
-    EXPECT_EQ(AccessColor(c.access), c.colour);
-  }
 }
 
 }  // namespace

@@ -39,9 +39,3 @@ std::u16string ComposePrototype(const PrototypeState& state) {
   for (const auto piece : pieces) text += piece;
   return text;
 }
-
-Colour AccessColor(std::u16string_view access) {
-  if (access == u"private:") return kRed;
-  if (access == u"protected:") return kOrange;
-  return kGreen;
-}
