@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "prototype/prototype_state.h"
+#include "prototype/colour.h"
 #include "prototype/rules.h"
 
 using emscripten::val;
@@ -33,9 +33,9 @@ class EventReceiver {
 
 // Has `receiver` receive `event` on every event of `type` at `target`, an
 // element or a media query list. The page's listeners all lead to
-// DeliverEvent, with the number of their slot.
+// cxxproto_deliver_event, with the number of their slot.
 void Connect(const val& target, const char* type, EventReceiver& receiver, int event);
-extern "C" void DeliverEvent(int slot);
+extern "C" void cxxproto_deliver_event(int slot);
 
 // A callable passed down for the length of one call: neither copied nor
 // stored, so that it costs no allocation and no type information.
@@ -56,6 +56,13 @@ class CallableRef {
 std::u16string ReadBox(const val& box);
 // Shows `text` in a box, each CR LF as a line break.
 void WriteBox(val box, std::u16string_view text);
+
+// Has `box` grow with its text from now on, wherever the page flows in one
+// column, so that all of it is in sight, never scrolled inside the box;
+// where the page stands as the window does, the box keeps the window's
+// size. FitToText() fits it again after the program has written into it.
+void GrowWithText(const val& box);
+void FitToText(const val& box);
 
 // True when the user has changed a control from what the page arrived
 // with: a box's text, a check box's tick, a slider's position.

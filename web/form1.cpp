@@ -22,6 +22,8 @@ Form1::Form1() {
   ShowCaptionColours();
   Dispatch([this] { Form_Load(); });
   TakeUpEarlyInput();
+  GrowWithText(Text1);
+  GrowWithText(textParam);
   ConnectHandlers();
   // The page worked: the start's notices go, and "Validez", the one control
   // that refused input until now, takes presses.
@@ -209,6 +211,7 @@ void Form1::TakeUpEarlyInput() {
 void Form1::RefreshPrototype() {
   declaration_ = ComposePrototype(state_);
   WriteBox(Text1, declaration_);
+  FitToText(Text1);
   ShowOutputColour();
 }
 

@@ -312,6 +312,32 @@ describe(`the page's look in ${browserName}`, () => {
   }
 });
 
+// A declaration as long as a student's may be shows whole at a phone's and a
+// tablet's width, and so do its parameters: the boxes grow with their text.
+describe(`the page's boxes in ${browserName}`, () => {
+  before(() => { address = () => server.url; });
+
+  const parameters = ['const std::vector<std::string>& nomsDesFichiers',
+    'std::map<std::string, std::vector<double>>& valeursParFichier', 'const std::size_t nombreMaximalDeLignes'];
+  for (const { width, skip } of [{ width: 320, skip: cannot.phoneWidth }, { width: 390, skip: cannot.phoneWidth },
+    { width: 768 }, { width: 1280 }]) {
+    test(`shows a long declaration whole: ${width} px`, { skip }, async () => {
+      await open({ width, height: 640 });
+      await paste(page, '#textRetour', 'std::map<std::string, std::vector<double>>');
+      await paste(page, '#textnom', 'regrouperLesValeursParFichier');
+      await paste(page, '#textParam', parameters.join('\n'));
+      await page.click('#Command1');
+      for (const box of [0, 2, 3]) await check(box);
+      assert.equal(await line2(page), '   inline virtual std::map<std::string, std::vector<double>> ' +
+        `regrouperLesValeursParFichier(${parameters.join(', ')}) const  = 0 ;`);
+      const hidden = await page.$$eval('#Text1, #textParam', (boxes) => boxes
+        .filter((box) => box.scrollHeight > box.clientHeight)
+        .map((box) => `${box.id}: ${box.scrollHeight} px of text in ${box.clientHeight}`));
+      assert.deepEqual(hidden, []);
+    });
+  }
+});
+
 describe(`the site before its program starts in ${browserName}`, () => {
   // The module is held back: what is done meanwhile comes into effect when
   // the program starts, nothing lost, the parameters still waiting for
