@@ -9,11 +9,25 @@
 
 #include "colour.h"
 
-// Least WCAG contrast of the coloured texts over what lies behind them: the
-// bold legends and check boxes' captions count as large text, the output
-// box's text does not.
-inline constexpr double kLargeTextContrast = 3.0;
-inline constexpr double kOutputContrast = 4.5;
+#include <array>
+
+// A text the form colours: its colour as designed, and the least WCAG
+// contrast it needs over what lies behind it.
+struct ColouredText {
+  Colour designed;
+  double contrast;
+};
+
+// The bold legends and check boxes' captions count as large text, 3:1; the
+// output box's text does not, 4.5:1, and takes the colour of its access
+// (AccessColor()), green at the start.
+inline constexpr std::array<ColouredText, 3> kLegendTexts = {{{kGreen, 3.0}, {kOrange, 3.0}, {kRed, 3.0}}};
+inline constexpr ColouredText kQualifierText = {kDarkBlue, 3.0};
+inline constexpr ColouredText kOutputText = {kGreen, 4.5};
+
+// Least contrast of what shows a control's shape or the focus (a check
+// box's square, the ring around the focused control) over what lies behind.
+inline constexpr double kOutlineContrast = 3.0;
 
 // ContrastRatio()
 //

@@ -47,9 +47,9 @@ void Form1::FindControls() {
     Check1Captions[i] = Check1[i]["parentElement"];
   }
   const val legends[] = {Label1, Label2, Label3};
-  for (std::size_t i = 0; i < 3; ++i) captions_[i] = {legends[i], kCaptionTexts[i], 0, std::nullopt};
+  for (std::size_t i = 0; i < 3; ++i) captions_[i] = {legends[i], kLegendTexts[i], 0, std::nullopt};
   for (std::size_t i = 0; i < Check1.size(); ++i) {
-    captions_[3 + i] = {Check1Captions[i], kCaptionTexts[3], 0, std::nullopt};
+    captions_[3 + i] = {Check1Captions[i], kQualifierText, 0, std::nullopt};
   }
   Announcement = Element("Announcement");
   Message = Element("Message");

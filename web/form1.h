@@ -9,7 +9,7 @@
 
 #include "prototype/prototype_state.h"
 #include "web/dom.h"
-#include "web/page_colours.h"
+#include "prototype/legibility.h"
 
 // The page's one form, the window's twin: the entry boxes, the qualifier
 // boxes and the access slider, the composed declaration in the output box.

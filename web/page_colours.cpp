@@ -7,11 +7,12 @@
 
 std::string ColourRules(Colour page, Colour box) {
   std::string rules;
-  const auto addRule = [&](const ColouredText& text) {
-    const Colour shown = LegibleColour(text.designed, text.inBox ? box : page, text.contrast);
-    rules += std::string(text.selector) + " { color: " + CssColour(shown) + "; }\n";
+  const auto addRule = [&](const PageText& coloured) {
+    const Colour shown =
+        LegibleColour(coloured.text.designed, coloured.inBox ? box : page, coloured.text.contrast);
+    rules += std::string(coloured.selector) + " { color: " + CssColour(shown) + "; }\n";
   };
-  for (const ColouredText& text : kCaptionTexts) addRule(text);
-  addRule(kOutputText);
+  for (const PageText& coloured : kCaptionTexts) addRule(coloured);
+  addRule(kOutputPageText);
   return rules;
 }

@@ -13,23 +13,25 @@
 
 #include "prototype/legibility.h"
 
-struct ColouredText {
-  const char* selector;  // of the element or elements, in the style sheet
-  Colour designed;
-  double contrast;  // the least it needs over what lies behind it
-  bool inBox;       // over a text box's background, not the page's
+// A coloured text of the page: the element or elements it stands for, in
+// the style sheet, and whether a text box's background lies behind it
+// rather than the page's.
+struct PageText {
+  const char* selector;
+  ColouredText text;
+  bool inBox;
 };
 
 // The legends and the four check boxes' captions.
-inline constexpr std::array<ColouredText, 4> kCaptionTexts = {{
-    {"#Label1", kGreen, kLargeTextContrast, false},
-    {"#Label2", kOrange, kLargeTextContrast, false},
-    {"#Label3", kRed, kLargeTextContrast, false},
-    {".qualifier", kDarkBlue, kLargeTextContrast, false},
+inline constexpr std::array<PageText, 4> kCaptionTexts = {{
+    {"#Label1", kLegendTexts[0], false},
+    {"#Label2", kLegendTexts[1], false},
+    {"#Label3", kLegendTexts[2], false},
+    {".qualifier", kQualifierText, false},
 }};
 
 // The output box, in the colour of the access it starts with.
-inline constexpr ColouredText kOutputText = {"#Text1", kGreen, kOutputContrast, true};
+inline constexpr PageText kOutputPageText = {"#Text1", kOutputText, true};
 
 // The style rules that colour every one of those texts on a palette of
 // `page` behind the form and `box` behind the text boxes:

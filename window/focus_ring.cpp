@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "prototype/legibility.h"
 #include "window/toolkit.h"
 
 namespace {
@@ -16,8 +17,6 @@ namespace {
 constexpr int kThickness = 3;
 constexpr int kGap = 1;
 constexpr int kOutset = kThickness + kGap;
-
-constexpr double kRingContrast = 3.0;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void FocusRing::Follow(QWidget* control) {
   if (parentWidget() != parent) setParent(parent);
   const QPalette& palette = parent->palette();
   colour_ = LegibleTowards(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                           PaintedBehind(*control), kRingContrast);
+                           PaintedBehind(*control), kOutlineContrast);
   setGeometry(control->geometry().adjusted(-kOutset, -kOutset, kOutset, kOutset));
   raise();
   show();

@@ -67,9 +67,6 @@ constexpr qreal kCaptionPoints = 15;
 constexpr qreal kEntryPoints = 14.25;
 constexpr qreal kOutputPoints = 15.75;
 
-// Least contrast of a check box's square over what lies behind it, on any
-// palette.
-constexpr double kIndicatorContrast = 3.0;
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -277,14 +274,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::ShowCaptionColours() {
-  ShowColour(Label1, kGreen, kLargeTextContrast);
-  ShowColour(Label2, kOrange, kLargeTextContrast);
-  ShowColour(Label3, kRed, kLargeTextContrast);
-  for (QCheckBox* box : Check1) ShowColour(box, kDarkBlue, kLargeTextContrast);
+  QLabel* const legends[] = {Label1, Label2, Label3};
+  for (std::size_t i = 0; i < kLegendTexts.size(); ++i) ShowColour(legends[i], kLegendTexts[i]);
+  for (QCheckBox* box : Check1) ShowColour(box, kQualifierText);
   // The same inside of the frame lies behind all four squares.
   const QColor behind = PaintedBehind(*Check1[0]);
   const QColor ink = palette().color(QPalette::WindowText);
-  style_->SetIndicatorOutline(LegibleTowards(behind, ink, behind, kIndicatorContrast));
+  style_->SetIndicatorOutline(LegibleTowards(behind, ink, behind, kOutlineContrast));
   for (QCheckBox* box : Check1) box->update();
   focusRing_->Follow(QApplication::focusWidget());
 }
@@ -292,22 +288,22 @@ void Form1::ShowCaptionColours() {
 void Form1::ShowOutputColour() {
   const Colour colour = AccessColor(state_.access);
   if (shownColour_ == colour) return;
-  ShowColour(Text1, colour, kOutputContrast);
+  ShowColour(Text1, {colour, kOutputText.contrast});
   shownColour_ = colour;
 }
 
 // The designed colour on a light palette; on a dark one, the same hue made
 // legible over what is painted behind the text: the output box's own
 // background, or whatever the control's parent paints there.
-void Form1::ShowColour(QWidget* widget, Colour colour, double minimumContrast) {
+void Form1::ShowColour(QWidget* widget, const ColouredText& text) {
   if (!IsDarkPalette(palette())) {
-    SetTextColour(widget, ToQColor(colour));
+    SetTextColour(widget, ToQColor(text.designed));
     return;
   }
   const QWidget* output = Text1->viewport();
   const QColor behind =
       widget == Text1 ? output->palette().color(output->backgroundRole()) : PaintedBehind(*widget);
-  SetTextColour(widget, LegibleColour(colour, behind, true, minimumContrast));
+  SetTextColour(widget, LegibleColour(text.designed, behind, true, text.contrast));
 }
 
 // A new palette (the desktop switched between light and dark themes, say)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "prototype/legibility.h"
 #include "prototype/prototype_state.h"
 #include "window/toolkit.h"
 
@@ -58,7 +59,7 @@ class Form1 : public QWidget {
   void FitScreen();
   void ShowCaptionColours();
   void ShowOutputColour();
-  void ShowColour(QWidget* widget, Colour colour, double minimumContrast);
+  void ShowColour(QWidget* widget, const ColouredText& text);
   void DescribeForAccessibility();
   void DescribeSliderPosition();
   void SetTabOrder();
