@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "web/css_colour.h"
-#include "web/page_colours.h"
+#include "web/tools/css_colour.h"
+#include "web/tools/page_colours.h"
 
 int main(int argc, char** argv) {
   std::optional<Colour> palette[4];

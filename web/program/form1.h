@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "prototype/prototype_state.h"
-#include "web/dom.h"
 #include "prototype/legibility.h"
+#include "prototype/prototype_state.h"
+#include "web/program/dom.h"
 
 // The page's one form, the window's twin: the entry boxes, the qualifier
 // boxes and the access slider, the composed declaration in the output box.
 // The controls are the page's own elements, found by their ids.
-class Form1 final : public EventReceiver {
+class Form1 final : public dom::EventReceiver {
  public:
   Form1();
   Form1(const Form1&) = delete;
@@ -23,7 +23,7 @@ class Form1 final : public EventReceiver {
   // Runs one event handler; true when it ran to its end. An error it raises
   // abandons it (the output box keeps its text) and is shown in a modal
   // dialog; the page then goes on with the state the handler left.
-  bool Dispatch(CallableRef handler);
+  bool Dispatch(dom::CallableRef handler);
 
  private:
   // The events the form listens to; a check box's change is
@@ -41,7 +41,7 @@ class Form1 final : public EventReceiver {
 
   // A coloured text: what it needs, what lies behind it, what it shows.
   struct Caption {
-    val element;
+    emscripten::val element;
     ColouredText text;
     Colour behind = 0;
     std::optional<Colour> shown;
@@ -71,27 +71,29 @@ class Form1 final : public EventReceiver {
 
   PrototypeState state_;
 
-  val Slider1 = val::null();
-  val Label1 = val::null();
-  val Label2 = val::null();
-  val Label3 = val::null();
-  val Text1 = val::null();
-  val textnom = val::null();
-  val textRetour = val::null();
-  val textParam = val::null();
-  val Command1 = val::null();
-  std::array<val, 4> Check1{val::null(), val::null(), val::null(), val::null()};
-  std::array<val, 4> Check1Captions{val::null(), val::null(), val::null(), val::null()};
-  val Announcement = val::null();  // the polite live region
-  val Message = val::null();       // the modal dialog of errors
-  val MessageText = val::null();
+  emscripten::val Slider1 = emscripten::val::null();
+  emscripten::val Label1 = emscripten::val::null();
+  emscripten::val Label2 = emscripten::val::null();
+  emscripten::val Label3 = emscripten::val::null();
+  emscripten::val Text1 = emscripten::val::null();
+  emscripten::val textnom = emscripten::val::null();
+  emscripten::val textRetour = emscripten::val::null();
+  emscripten::val textParam = emscripten::val::null();
+  emscripten::val Command1 = emscripten::val::null();
+  std::array<emscripten::val, 4> Check1{emscripten::val::null(), emscripten::val::null(),
+                                        emscripten::val::null(), emscripten::val::null()};
+  std::array<emscripten::val, 4> Check1Captions{emscripten::val::null(), emscripten::val::null(),
+                                                emscripten::val::null(), emscripten::val::null()};
+  emscripten::val Announcement = emscripten::val::null();  // the polite live region
+  emscripten::val Message = emscripten::val::null();       // the modal dialog of errors
+  emscripten::val MessageText = emscripten::val::null();
 
-  CheckBoxArray boxes_{Check1};
+  dom::CheckBoxArray boxes_{Check1};
   std::array<Caption, 7> captions_;  // the legends, then the check boxes' captions
   Colour outputBackground_ = 0;
   std::optional<Colour> outputColour_;  // as the output box shows it
-  std::u16string declaration_;         // as the last refresh showed it
-  std::u16string lastAnnounced_;       // on one line
-  std::u16string announcementText_;    // what the live region holds
-  val focusBeforeMessage_ = val::null();
+  std::u16string declaration_;          // as the last refresh showed it
+  std::u16string lastAnnounced_;        // on one line
+  std::u16string announcementText_;     // what the live region holds
+  emscripten::val focusBeforeMessage_ = emscripten::val::null();
 };

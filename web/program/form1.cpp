@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-#include "web/form1.h"
+#include "web/program/form1.h"
 
 #include <algorithm>
 #include <exception>
@@ -11,6 +11,8 @@
 #include "prototype/parameters.h"
 #include "prototype/rules.h"
 #include "prototype/spoken_form.h"
+
+using emscripten::val;
 
 // The controls take input from the page's first paint, long before the
 // program starts: the start takes up whatever was done with them by then.
@@ -22,28 +24,28 @@ Form1::Form1() {
   ShowCaptionColours();
   Dispatch([this] { Form_Load(); });
   TakeUpEarlyInput();
-  GrowWithText(Text1);
-  GrowWithText(textParam);
+  dom::GrowWithText(Text1);
+  dom::GrowWithText(textParam);
   ConnectHandlers();
   // The page worked: the start's notices go, and "Validez", the one control
   // that refused input until now, takes presses.
-  ReportStarted();
+  dom::ReportStarted();
   Command1.set("disabled", false);
 }
 
 void Form1::FindControls() {
-  Slider1 = Element("Slider1");
-  Label1 = Element("Label1");
-  Label2 = Element("Label2");
-  Label3 = Element("Label3");
-  Text1 = Element("Text1");
-  textnom = Element("textnom");
-  textRetour = Element("textRetour");
-  textParam = Element("textParam");
-  Command1 = Element("Command1");
+  Slider1 = dom::Element("Slider1");
+  Label1 = dom::Element("Label1");
+  Label2 = dom::Element("Label2");
+  Label3 = dom::Element("Label3");
+  Text1 = dom::Element("Text1");
+  textnom = dom::Element("textnom");
+  textRetour = dom::Element("textRetour");
+  textParam = dom::Element("textParam");
+  Command1 = dom::Element("Command1");
   const char* const boxes[] = {"Check1_0", "Check1_1", "Check1_2", "Check1_3"};
   for (std::size_t i = 0; i < Check1.size(); ++i) {
-    Check1[i] = Element(boxes[i]);
+    Check1[i] = dom::Element(boxes[i]);
     Check1Captions[i] = Check1[i]["parentElement"];
   }
   const val legends[] = {Label1, Label2, Label3};
@@ -51,9 +53,9 @@ void Form1::FindControls() {
   for (std::size_t i = 0; i < Check1.size(); ++i) {
     captions_[3 + i] = {Check1Captions[i], kQualifierText, 0, std::nullopt};
   }
-  Announcement = Element("Announcement");
-  Message = Element("Message");
-  MessageText = Element("MessageText");
+  Announcement = dom::Element("Announcement");
+  Message = dom::Element("Message");
+  MessageText = dom::Element("MessageText");
 }
 
 // The style sheet colours the texts for its own palettes from the first
@@ -61,11 +63,11 @@ void Form1::FindControls() {
 // need another colour here (a user's style sheet, another scheme).
 void Form1::MeasureColours() {
   for (Caption& caption : captions_) {
-    const PaintedColours painted = ReadPaintedColours(caption.element);
+    const dom::PaintedColours painted = dom::ReadPaintedColours(caption.element);
     caption.behind = painted.behind;
     caption.shown = painted.text;
   }
-  const PaintedColours output = ReadPaintedColours(Text1);
+  const dom::PaintedColours output = dom::ReadPaintedColours(Text1);
   outputBackground_ = output.behind;
   outputColour_ = output.text;
 }
@@ -75,7 +77,7 @@ void Form1::ShowCaptionColours() {
   for (Caption& caption : captions_) {
     const Colour legible = LegibleColour(caption.text.designed, caption.behind, caption.text.contrast);
     if (caption.shown == legible) continue;
-    SetTextColour(caption.element, legible);
+    dom::SetTextColour(caption.element, legible);
     caption.shown = legible;
   }
 }
@@ -83,7 +85,7 @@ void Form1::ShowCaptionColours() {
 void Form1::ShowOutputColour() {
   const Colour legible = LegibleColour(AccessColor(state_.access), outputBackground_, kOutputText.contrast);
   if (outputColour_ == legible) return;
-  SetTextColour(Text1, legible);
+  dom::SetTextColour(Text1, legible);
   outputColour_ = legible;
 }
 
@@ -100,20 +102,20 @@ void Form1::DescribeSliderPosition() {
 void Form1::ConnectHandlers() {
   // A click, the keyboard or an assistive tool's toggle alike.
   for (std::size_t i = 0; i < Check1.size(); ++i) {
-    Connect(Check1[i], "change", *this, kCheck1Change + static_cast<int>(i));
+    dom::Connect(Check1[i], "change", *this, kCheck1Change + static_cast<int>(i));
   }
   // "input" comes at every position the handle takes, by mouse, touch or
   // keyboard; "change" once it is let go, when the result is read out.
-  Connect(Slider1, "input", *this, kSlider1Input);
-  Connect(Slider1, "change", *this, kSlider1Change);
-  Connect(textnom, "input", *this, kTextnomInput);
-  Connect(textRetour, "input", *this, kTextRetourInput);
-  Connect(Command1, "click", *this, kCommand1Click);
-  Connect(Message, "close", *this, kMessageClose);
+  dom::Connect(Slider1, "input", *this, kSlider1Input);
+  dom::Connect(Slider1, "change", *this, kSlider1Change);
+  dom::Connect(textnom, "input", *this, kTextnomInput);
+  dom::Connect(textRetour, "input", *this, kTextRetourInput);
+  dom::Connect(Command1, "click", *this, kCommand1Click);
+  dom::Connect(Message, "close", *this, kMessageClose);
   // A switch between light and dark gives the coloured texts new
   // backgrounds.
-  Connect(val::global("matchMedia")(std::string("(prefers-color-scheme: dark)")), "change", *this,
-          kColourSchemeChange);
+  dom::Connect(val::global("matchMedia")(std::string("(prefers-color-scheme: dark)")), "change", *this,
+               kColourSchemeChange);
 }
 
 void Form1::ReceiveEvent(int event) {
@@ -155,7 +157,7 @@ void Form1::ShowColoursForScheme() {
   ShowOutputColour();
 }
 
-bool Form1::Dispatch(CallableRef handler) {
+bool Form1::Dispatch(dom::CallableRef handler) {
   try {
     handler();
     return true;
@@ -166,7 +168,7 @@ bool Form1::Dispatch(CallableRef handler) {
 }
 
 void Form1::ReportError(const std::u16string& message) {
-  SetText(MessageText, message);
+  dom::SetText(MessageText, message);
   focusBeforeMessage_ = val::global("document")["activeElement"];
   Message.call<void>("showModal");
 }
@@ -184,7 +186,7 @@ void Form1::ReturnFocus() {
 void Form1::Form_Load() {
   LoadDefaults(state_);
   declaration_ = ComposePrototype(state_);
-  if (!EditedSinceLoad(Text1)) WriteBox(Text1, declaration_);
+  if (!dom::EditedSinceLoad(Text1)) dom::WriteBox(Text1, declaration_);
   ShowOutputColour();
 }
 
@@ -193,15 +195,15 @@ void Form1::Form_Load() {
 // as it always does.
 void Form1::TakeUpEarlyInput() {
   bool takenUp = false;
-  const auto takeUp = [&](bool edited, CallableRef handler) {
+  const auto takeUp = [&](bool edited, dom::CallableRef handler) {
     if (!edited) return;
     Dispatch(handler);
     takenUp = true;
   };
-  takeUp(EditedSinceLoad(textnom), [this] { textnom_Change(); });
-  takeUp(EditedSinceLoad(textRetour), [this] { textRetour_Change(); });
-  takeUp(std::any_of(Check1.begin(), Check1.end(), EditedSinceLoad), [this] { Check1_Click(0); });
-  takeUp(EditedSinceLoad(Slider1), [this] {
+  takeUp(dom::EditedSinceLoad(textnom), [this] { textnom_Change(); });
+  takeUp(dom::EditedSinceLoad(textRetour), [this] { textRetour_Change(); });
+  takeUp(std::any_of(Check1.begin(), Check1.end(), dom::EditedSinceLoad), [this] { Check1_Click(0); });
+  takeUp(dom::EditedSinceLoad(Slider1), [this] {
     DescribeSliderPosition();
     Slider1_Click();
   });
@@ -210,8 +212,8 @@ void Form1::TakeUpEarlyInput() {
 
 void Form1::RefreshPrototype() {
   declaration_ = ComposePrototype(state_);
-  WriteBox(Text1, declaration_);
-  FitToText(Text1);
+  dom::WriteBox(Text1, declaration_);
+  dom::FitToText(Text1);
   ShowOutputColour();
 }
 
@@ -224,7 +226,7 @@ void Form1::AnnounceDeclaration(bool evenIfSaid) {
   if (spoken == lastAnnounced_ && !evenIfSaid) return;
   lastAnnounced_ = spoken;
   announcementText_ = spoken == announcementText_ ? spoken + u'\u00A0' : spoken;
-  SetText(Announcement, announcementText_);
+  dom::SetText(Announcement, announcementText_);
 }
 
 void Form1::Check1_Click(int /*index*/) {
@@ -238,16 +240,16 @@ void Form1::Slider1_Click() {
 }
 
 void Form1::textnom_Change() {
-  state_.functionName = ReadBox(textnom);
+  state_.functionName = dom::ReadBox(textnom);
   RefreshPrototype();
 }
 
 void Form1::textRetour_Change() {
-  state_.returnType = ReadBox(textRetour);
+  state_.returnType = dom::ReadBox(textRetour);
   RefreshPrototype();
 }
 
 void Form1::Command1_Click() {
-  BuildParameterList(state_, ReadBox(textParam));
+  BuildParameterList(state_, dom::ReadBox(textParam));
   RefreshPrototype();
 }

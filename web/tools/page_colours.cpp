@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-#include "web/page_colours.h"
+#include "web/tools/page_colours.h"
 
-#include "web/css_colour.h"
+#include "web/tools/css_colour.h"
 
 std::string ColourRules(Colour page, Colour box) {
   std::string rules;

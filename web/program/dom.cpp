@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-#include "web/dom.h"
+#include "web/program/dom.h"
 
 #include <emscripten/emscripten.h>
 
@@ -10,11 +10,12 @@
 #include "prototype/box_text.h"
 
 using emscripten::EM_VAL;
+using emscripten::val;
 
 namespace {
 
 struct Slot {
-  EventReceiver* receiver;
+  dom::EventReceiver* receiver;
   int event;
 };
 
@@ -36,6 +37,8 @@ void cxxproto_fit_to_text(EM_VAL box);
 void cxxproto_grow_with_text(EM_VAL box);
 void cxxproto_tell_started();
 }
+
+namespace dom {
 
 val Element(const char* id) { return val::take_ownership(cxxproto_find_element(id)); }
 
@@ -86,3 +89,5 @@ void CheckBoxArray::SetValue(QualifierBox box, int value) {
   element.set("indeterminate", value == 2);
   element.set("checked", value != 0);
 }
+
+}  // namespace dom

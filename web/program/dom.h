@@ -16,10 +16,10 @@
 #include "prototype/colour.h"
 #include "prototype/rules.h"
 
-using emscripten::val;
+namespace dom {
 
 // The element of the page with this id.
-val Element(const char* id);
+emscripten::val Element(const char* id);
 
 // What the page's events are delivered to, each with the number it was
 // connected with.
@@ -34,7 +34,7 @@ class EventReceiver {
 // Has `receiver` receive `event` on every event of `type` at `target`, an
 // element or a media query list. The page's listeners all lead to
 // cxxproto_deliver_event, with the number of their slot.
-void Connect(const val& target, const char* type, EventReceiver& receiver, int event);
+void Connect(const emscripten::val& target, const char* type, EventReceiver& receiver, int event);
 extern "C" void cxxproto_deliver_event(int slot);
 
 // A callable passed down for the length of one call: neither copied nor
@@ -53,23 +53,23 @@ class CallableRef {
 
 // The whole current text of a text box or a text area, every character as
 // the user entered it, with CR LF line breaks.
-std::u16string ReadBox(const val& box);
+std::u16string ReadBox(const emscripten::val& box);
 // Shows `text` in a box, each CR LF as a line break.
-void WriteBox(val box, std::u16string_view text);
+void WriteBox(emscripten::val box, std::u16string_view text);
 
 // Has `box` grow with its text from now on, wherever the page flows in one
 // column, so that all of it is in sight, never scrolled inside the box;
 // where the page stands as the window does, the box keeps the window's
 // size. FitToText() fits it again after the program has written into it.
-void GrowWithText(const val& box);
-void FitToText(const val& box);
+void GrowWithText(const emscripten::val& box);
+void FitToText(const emscripten::val& box);
 
 // True when the user has changed a control from what the page arrived
 // with: a box's text, a check box's tick, a slider's position.
-bool EditedSinceLoad(const val& control);
+bool EditedSinceLoad(const emscripten::val& control);
 
 // A text as the page shows it: only ever text, never markup.
-void SetText(val element, std::u16string_view text);
+void SetText(emscripten::val element, std::u16string_view text);
 
 // The colour `element`'s text is painted over (its own background, or the
 // nearest opaque one of its ancestors; white where there is none) and its
@@ -78,8 +78,8 @@ struct PaintedColours {
   Colour behind;
   std::optional<Colour> text;
 };
-PaintedColours ReadPaintedColours(const val& element);
-void SetTextColour(const val& element, Colour colour);
+PaintedColours ReadPaintedColours(const emscripten::val& element);
+void SetTextColour(const emscripten::val& element, Colour colour);
 
 // Tells the page's start watcher that the program has started, so that it
 // takes its notices away.
@@ -90,11 +90,13 @@ void ReportStarted();
 // plain kind.
 class CheckBoxArray : public QualifierBoxes {
  public:
-  explicit CheckBoxArray(const std::array<val, 4>& boxes) : boxes_(boxes) {}
+  explicit CheckBoxArray(const std::array<emscripten::val, 4>& boxes) : boxes_(boxes) {}
   int Value(QualifierBox box) const override;
   void SetValue(QualifierBox box, int value) override;
   bool ReportsChanges() const override { return false; }
 
  private:
-  const std::array<val, 4>& boxes_;
+  const std::array<emscripten::val, 4>& boxes_;
 };
+
+}  // namespace dom
