@@ -32,7 +32,9 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 async function sizes() {
   const gzipped = {};
-  for (const name of await readdir(site)) gzipped[name] = gzipSync(await readFile(join(site, name)), { level: 9 }).length;
+  for (const name of await readdir(site)) {
+    gzipped[name] = gzipSync(await readFile(join(site, name)), { level: 9 }).length;
+  }
   const sum = (names) => names.reduce((total, name) => total + gzipped[name], 0);
   return { page: sum(['index.html', 'style.css', 'start.js', 'cxxproto.js', 'cxxproto.wasm']),
     code: sum(['start.js', 'cxxproto.js', 'cxxproto.wasm']), site: sum(Object.keys(gzipped)) };

@@ -7,9 +7,9 @@
 // the colours of the legends, the check boxes' captions and the output box
 // moved just far enough to reach it, keeping their hue.
 
-#include "colour.h"
-
 #include <array>
+
+#include "colour.h"
 
 // A text the form colours: its colour as designed, and the least WCAG
 // contrast it needs over what lies behind it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "literal_parameter_list.h"
@@ -69,34 +70,37 @@ TEST(BuildParameterList, ValidatingTwiceGivesTheSameList) {
   EXPECT_EQ(state.parameterList, u"int a, int b");
 }
 
+// Up to the longest text the scan can count, the list comes out whole; one
+// character more overflows.
 TEST(BuildParameterList, OverflowsFromTheFirstLengthTheScanCannotCount) {
+  const std::u16string longest(32766, u'x');
   const struct {
     const char* name;
     std::u16string text;
-    bool overflows;
+    std::optional<std::u16string> list;  // none: an overflow
   } kCases[] = {
-      {"longestScan", std::u16string(32766, u'x'), false},
-      {"firstTooLong", std::u16string(32767, u'x'), true},
-      {"linesAtLimit", std::u16string(16383 - 1, u'x') + u"\r\n" + std::u16string(16382, u'y'), false},
+      {"longestScan", longest, longest},
+      {"firstTooLong", std::u16string(32767, u'x'), std::nullopt},
+      {"linesAtLimit", std::u16string(16382, u'x') + u"\r\n" + std::u16string(16382, u'y'),
+       std::u16string(16382, u'x') + u", " + std::u16string(16382, u'y')},
       // Only what is left after trimming counts, however long the raw text.
-      {"paddedRaw", std::u16string(50000, u' ') + std::u16string(32766, u'x') + std::u16string(50000, u' '),
-       false},
+      {"paddedRaw", std::u16string(50000, u' ') + longest + std::u16string(50000, u' '), longest},
       {"trailingBreaks",
-       std::u16string(32766, u'x') +
+       longest +
            [] {
              std::u16string breaks;
              for (int i = 0; i < 40000; ++i) breaks += u"\r\n ";
              return breaks;
            }(),
-       false},
-      {"leadingBreakCounts", u"\r\n" + std::u16string(32765, u'x'), true},
+       longest},
+      {"leadingBreakCounts", u"\r\n" + std::u16string(32765, u'x'), std::nullopt},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    if (c.overflows) {
+    if (!c.list) {
       EXPECT_THROW(ParameterListOf(c.text), OverflowError);
     } else {
-      EXPECT_NO_THROW(ParameterListOf(c.text));
+      EXPECT_EQ(ParameterListOf(c.text), *c.list);
     }
   }
 }

@@ -67,7 +67,6 @@ constexpr qreal kCaptionPoints = 15;
 constexpr qreal kEntryPoints = 14.25;
 constexpr qreal kOutputPoints = 15.75;
 
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, colour);

@@ -157,7 +157,8 @@ export async function closeBrowsers() {
 // failed request, request to another origin and breach of the security
 // policy on it lands in `page.problems`.
 export async function openPage(url, {
-  width = 1280, height = 800, dark = false, textSize = 16, scripts = true, fresh = false, wait = true, beforeLoad, device,
+  width = 1280, height = 800, dark = false, textSize = 16, scripts = true, fresh = false, wait = true, beforeLoad,
+  device,
   cpuSlowdown = 1,
 } = {}) {
   const launchedBrowser = await browser({ dark, textSize, scripts });

@@ -173,7 +173,8 @@ for (const [form, url] of [['site', () => server.url], ['single file', () => sin
         await page.focus('#Command1');
         await page.keyboard.press('Enter');
         assert.match(await page.$eval('#Message', (dialog) => dialog.open && dialog.textContent),
-          /Dépassement de capacité\u00A0: le texte des paramètres compte 32\u202F767 caractères, 32\u202F766 au plus\./);
+          new RegExp('Dépassement de capacité\u00A0: le texte des paramètres compte 32\u202F767 caractères, ' +
+            '32\u202F766 au plus\\.'));
         await page.keyboard.press(key);
         assert.deepEqual(await page.evaluate(() => [document.getElementById('Message').open,
           document.activeElement.id, document.getElementById('textParam').value.length]),
@@ -479,7 +480,9 @@ describe(`the site as its program starts in ${browserName}`, () => {
       await t.test(name, { skip }, async () => {
         const release = server.holdModule();
         await open({ wait: false, width, height: 740, dark });
-        const firstPaint = await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => setTimeout(painted))))
+        const firstPaint = await page.evaluate(() => new Promise((painted) => {
+          requestAnimationFrame(() => setTimeout(painted));
+        }))
           .then(look);
         release();
         await started(page);
