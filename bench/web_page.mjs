@@ -132,10 +132,12 @@ async function timeEngine(engine, url, count) {
   return times;
 }
 
-async function timeKeystrokes(url) {
+// At a desktop's width, where the output box keeps the window's size, and
+// at a phone's, where it grows with its text and so lays it out at once.
+async function timeKeystrokes(url, width) {
   process.env.CXXPROTO_BROWSER = 'chromium';
   const { openPage, closeBrowsers } = await import('../tests/web/harness.mjs?keystrokes');
-  const page = await openPage(url);
+  const page = await openPage(url, { width });
   const times = await page.evaluate(() => {
     const box = document.getElementById('textnom');
     const time = (text) => {
@@ -172,7 +174,8 @@ if (!keystrokesUrl) {
   servers.push(await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' }));
   keystrokesUrl = `${servers.at(-1).url}index.html`;
 }
-const [short, long] = await timeKeystrokes(keystrokesUrl);
+const [short, long] = await timeKeystrokes(keystrokesUrl, 1280);
+const [, longOnAPhone] = await timeKeystrokes(keystrokesUrl, 390);
 const { page: pageSize, site: siteSize, code: codeSize } = await sizes();
 for (const server of servers) await server.close();
 await rm(folder, { recursive: true });
@@ -194,4 +197,5 @@ for (const [run, { page, floor }] of Object.entries(results)) {
     `${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (the floor's ${worst(floor, 6).toFixed(0)} ms)`)}` +
     `; longest run of its scripts ${reported(worst(page, 7), `${worst(page, 7).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
 }
-console.log(`keystroke: short name ${short.toFixed(2)} ms (aim ≤ 4), 200,000 characters ${long.toFixed(2)} ms (aim ≤ 50)`);
+console.log(`keystroke: short name ${short.toFixed(2)} ms (aim ≤ 4), 200,000 characters ${long.toFixed(2)} ms, ` +
+  `${longOnAPhone.toFixed(2)} ms 390 px wide (aim ≤ 50)`);

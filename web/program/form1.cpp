@@ -24,13 +24,15 @@ Form1::Form1() {
   ShowCaptionColours();
   Dispatch([this] { Form_Load(); });
   TakeUpEarlyInput();
-  dom::GrowWithText(Text1);
-  dom::GrowWithText(textParam);
   ConnectHandlers();
   // The page worked: the start's notices go, and "Validez", the one control
   // that refused input until now, takes presses.
   dom::ReportStarted();
   Command1.set("disabled", false);
+  // Last, once every other change is made: fitting the boxes lays the page
+  // out, and the first paint then uses that layout.
+  dom::GrowWithText(Text1);
+  dom::GrowWithText(textParam);
 }
 
 void Form1::FindControls() {
