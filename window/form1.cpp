@@ -120,6 +120,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
                  Qt::WindowCloseButtonHint);
 
   CreateControls();
+  // The native window, made now rather than when first shown, tells the
+  // frame the window system gives it where it can (Windows can): the form
+  // is then laid out once, at the scale that fits.
+  create();
   LayOut(ScaleForScreen());
   ShowCaptionColours();
   DescribeForAccessibility();
@@ -216,8 +220,7 @@ void Form1::LayOut(double scale) {
   setFixedSize(Twips(kClientTwips.width(), scale), Twips(kClientTwips.height(), scale));
   for (const Placement& placement : placements_) {
     const QRect geometry = TwipsRect(placement.twips, scale);
-    placement.control->setGeometry(scale == 1 ? geometry
-                                              : OnWholeDevicePixels(geometry, devicePixelRatioF()));
+    placement.control->setGeometry(scale == 1 ? geometry : DrawnWhole(*placement.control, geometry));
     if (!placement.font) continue;
     QFont font = *placement.font;
     font.setPointSizeF(font.pointSizeF() * scale);
@@ -225,6 +228,20 @@ void Form1::LayOut(double scale) {
     if (placement.control != Frame1 && !Caption(*placement.control).isEmpty()) FitCaption(*placement.control);
   }
   focusRing_->Follow(QApplication::focusWidget());
+}
+
+// At a scale of its own, the form's places can fall between two device
+// pixels on a screen of fractional scale (125 %, 150 %, 175 %), where a
+// style loses the one-pixel frame along a control's edge: a multi-line box's
+// view covers its frame's last row and column, and Windows' group box frame
+// misses the row or column just past it. Those controls move by a pixel or
+// two, so that those lines fall on whole device pixels.
+QRect Form1::DrawnWhole(const QWidget& control, const QRect& geometry) const {
+  const qreal ratio = devicePixelRatioF();
+  if (qobject_cast<const QAbstractScrollArea*>(&control)) return OnWholeDevicePixels(geometry, ratio);
+  if (&control == Frame1)
+    return OnWholeDevicePixels(geometry.adjusted(0, 0, 1, 1), ratio).adjusted(0, 0, -1, -1);
+  return geometry;
 }
 
 // The scale at which the whole window, frame included, fits the screen's
@@ -246,7 +263,7 @@ double Form1::ScaleForScreen() const {
 // goes where all of it shows.
 void Form1::FitScreen() {
   const double scale = ScaleForScreen();
-  if (scale != scale_) LayOut(scale);
+  if (!qFuzzyCompare(scale, scale_)) LayOut(scale);
   if (scale_ == 1) return;
   const QRect available = screen()->availableGeometry();
   const QRect frame = frameGeometry();

@@ -55,6 +55,7 @@ class Form1 : public QWidget {
   void CreateQualifierFrame();
   void Place(QWidget* control, const char* name, const QRect& twips, std::optional<QFont> font = {});
   void LayOut(double scale);
+  QRect DrawnWhole(const QWidget& control, const QRect& geometry) const;
   double ScaleForScreen() const;
   void FitScreen();
   void ShowCaptionColours();

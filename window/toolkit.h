@@ -32,9 +32,9 @@ QRect TwipsRect(const QRect& twips, double scale);
 
 // `logical` moved and sized, by a pixel or two, so that its first and last
 // rows and columns of pixels fall on whole pixels of a screen of `ratio`
-// device pixels to the pixel: a style's one-pixel frame along its edges is
-// then drawn whole, where at 150 %, say, it could fall between two pixels
-// and vanish.
+// device pixels to the pixel: the one-pixel frame a style draws along them
+// then stays whole, where at 150 %, say, a child drawn over the frame's
+// inside could cover it.
 QRect OnWholeDevicePixels(const QRect& logical, qreal ratio);
 
 // The scale at which a window of `designed` size, in device-independent

@@ -439,11 +439,14 @@ describe(`the site as its program starts in ${browserName}`, () => {
         }
         // A broken file is mended whatever happens, so that no later test
         // meets it.
-        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : Date.now();
+        // Within a second of the broken answer, or of the page's own start:
+        // the browser's time to open a tab is not the page's.
+        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : null;
         try {
           await open({ wait: false, beforeLoad: row.beforeLoad });
           await page.waitForFunction(() => !document.getElementById('Unsupported').hidden);
-          assert.ok(Date.now() - await answered < 1000);
+          const told = answered ? Date.now() - await answered : await page.evaluate(() => performance.now());
+          assert.ok(told < 1000, `told after ${told} ms`);
         } finally {
           server.mendFiles();
         }
