@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-#include "web/tools/css_colour.h"
+#include "web/program/css_colour.h"
 
 #include <gtest/gtest.h>
 

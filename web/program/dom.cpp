@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "prototype/box_text.h"
+#include "web/program/css_colour.h"
 
 using emscripten::EM_VAL;
 using emscripten::val;
@@ -32,7 +33,7 @@ EM_VAL cxxproto_find_element(const char* id);
 void cxxproto_listen(EM_VAL target, const char* type, int slot);
 bool cxxproto_is_edited(EM_VAL control);
 void cxxproto_read_colours(EM_VAL element, int* out);
-void cxxproto_set_colour(EM_VAL element, int colour);
+void cxxproto_set_colour(EM_VAL element, const char* css);
 void cxxproto_fit_to_text(EM_VAL box);
 void cxxproto_grow_with_text(EM_VAL box);
 void cxxproto_tell_started();
@@ -62,15 +63,15 @@ bool EditedSinceLoad(const val& control) { return cxxproto_is_edited(control.as_
 void SetText(val element, std::u16string_view text) { element.set("textContent", std::u16string(text)); }
 
 PaintedColours ReadPaintedColours(const val& element) {
-  int colours[2];
-  cxxproto_read_colours(element.as_handle(), colours);
-  PaintedColours painted{static_cast<Colour>(colours[0]), std::nullopt};
-  if (colours[1] >= 0) painted.text = static_cast<Colour>(colours[1]);
+  int channels[6];  // behind, then the text
+  cxxproto_read_colours(element.as_handle(), channels);
+  PaintedColours painted{FromChannels({channels[0], channels[1], channels[2]}), std::nullopt};
+  if (channels[3] >= 0) painted.text = FromChannels({channels[3], channels[4], channels[5]});
   return painted;
 }
 
 void SetTextColour(const val& element, Colour colour) {
-  cxxproto_set_colour(element.as_handle(), static_cast<int>(colour));
+  cxxproto_set_colour(element.as_handle(), CssColour(colour).c_str());
 }
 
 void GrowWithText(const val& box) { cxxproto_grow_with_text(box.as_handle()); }

@@ -21,30 +21,28 @@ addToLibrary({
       : control.value !== control.defaultValue;
   },
 
-  // The text colour of an element, and the colour it is painted over: its
-  // own background or the nearest opaque one of its ancestors, white where
-  // there is none; each as 0x00BBGGRR, -1 for a text colour not opaque.
+  // The colour an element is painted over (its own background or the
+  // nearest opaque one of its ancestors, white where there is none), then
+  // its text colour, as red, green and blue each; -1 for a text colour not
+  // opaque.
   cxxproto_read_colours__deps: ['$Emval'],
   cxxproto_read_colours: (handle, out) => {
     const opaque = (css) => {
       const channels = (css.match(/[0-9.]+/g) ?? []).map(Number);
       const opaqueAlpha = channels.length === 3 || (channels.length === 4 && channels[3] >= 1);
-      return css.startsWith('rgb') && opaqueAlpha ? channels[0] | channels[1] << 8 | channels[2] << 16 : -1;
+      return css.startsWith('rgb') && opaqueAlpha ? channels.slice(0, 3) : null;
     };
     const element = Emval.toValue(handle);
-    let behind = -1;
-    for (let at = element; at && behind < 0; at = at.parentElement) {
+    let behind = null;
+    for (let at = element; at && !behind; at = at.parentElement) {
       behind = opaque(getComputedStyle(at).backgroundColor);
     }
-    HEAP32[out >> 2] = behind < 0 ? 0xFFFFFF : behind;
-    HEAP32[(out >> 2) + 1] = opaque(getComputedStyle(element).color);
+    HEAP32.set([...(behind ?? [255, 255, 255]), ...(opaque(getComputedStyle(element).color) ?? [-1, -1, -1])],
+      out >> 2);
   },
 
   cxxproto_set_colour__deps: ['$Emval'],
-  cxxproto_set_colour: (handle, colour) => {
-    const hex = (shift) => ((colour >> shift) & 255).toString(16).padStart(2, '0');
-    Emval.toValue(handle).style.setProperty('color', '#' + hex(0) + hex(8) + hex(16));
-  },
+  cxxproto_set_colour: (handle, css) => Emval.toValue(handle).style.setProperty('color', UTF8ToString(css)),
 
   // A box as tall as its text, where the page flows in one column: the
   // style sheet's height is the least it takes. Where the page stands as

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "web/tools/css_colour.h"
+#include "web/program/css_colour.h"
 #include "web/tools/page_colours.h"
 
 int main(int argc, char** argv) {

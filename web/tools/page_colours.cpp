@@ -3,7 +3,7 @@
 
 #include "web/tools/page_colours.h"
 
-#include "web/tools/css_colour.h"
+#include "web/program/css_colour.h"
 
 std::string ColourRules(Colour page, Colour box) {
   std::string rules;
