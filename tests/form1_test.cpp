@@ -222,8 +222,9 @@ void Form1Test::windowFitsItsScreen() {
   }
   QVERIFY(form.width() < designed.width());
   QVERIFY(qAbs(form.height() - designed.height() * scale) <= 1);
-  QVERIFY(qAbs(output->geometry().width() - 1129 * scale) <= 1);
-  QVERIFY(qAbs(output->font().pointSizeF() - 15.75 * scale) < 0.01);
+  // A box moves by a few pixels at most, onto whole device pixels.
+  QVERIFY(qAbs(output->geometry().width() - 1129 * scale) <= 3);
+  QVERIFY(qAbs(output->font().pointSizeF() / 15.75 - scale) < 0.01);
 }
 
 void Form1Test::accessibleNamesAndRoles_data() {

@@ -16,6 +16,19 @@ export QT_FORCE_STDERR_LOGGING=1
 for name in $(compgen -e); do
   if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
 done
-if [ -n "${WINEPREFIX:-}" ] && [ ! -d "$WINEPREFIX" ]; then wineboot --init >/dev/null 2>&1; fi
+# A new prefix may be given a screen scale (WINE_LOGPIXELS: 120 for 125 %,
+# 144 for 150 %) and a virtual desktop of its own size (WINE_DESKTOP, as
+# 1366x720), as a small laptop's screen.
+if [ -n "${WINEPREFIX:-}" ] && [ ! -d "$WINEPREFIX" ]; then
+  wineboot --init >/dev/null 2>&1
+  if [ -n "${WINE_LOGPIXELS:-}" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WINE_LOGPIXELS" /f >/dev/null 2>&1
+  fi
+  if [ -n "${WINE_DESKTOP:-}" ]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$WINE_DESKTOP" /f >/dev/null 2>&1
+  fi
+  wineserver -w
+fi
 wine "$@" 2> >(tr -d '\r' >&2) | tr -d '\r'
 exit "${PIPESTATUS[0]}"
