@@ -31,40 +31,59 @@ function encodingFor(request, file, pace) {
   return pace && takesGzip && compressed.has(extname(file)) ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {};
 }
 
-// A body sent whole, or in packets at `pace.kbps` (bits a millisecond).
-async function sendPaced(response, body, pace) {
-  if (!pace) return response.end(body);
+// One slow link, as a phone's: every answer waits a round trip (`latency`
+// milliseconds), and one more on a new connection, for its handshake; then
+// its bytes share `kbps` kilobits a second with every other answer in
+// flight, packet by packet.
+function slowLink({ latency, kbps }) {
+  const connected = new WeakSet();
+  let freeAt = 0;
   const packet = 1460;
-  for (let at = 0; at < body.length; at += packet) {
-    response.write(body.subarray(at, at + packet));
-    await sleep((packet * 8) / pace.kbps);
-  }
-  return response.end();
+  return {
+    async answer(request) {
+      const handshake = connected.has(request.socket) ? 0 : latency;
+      connected.add(request.socket);
+      await sleep(handshake + latency);
+    },
+    async send(response, body) {
+      for (let at = 0; at < body.length; at += packet) {
+        const chunk = body.subarray(at, at + packet);
+        freeAt = Math.max(Date.now(), freeAt) + (chunk.length * 8) / kbps;
+        await sleep(freeAt - Date.now());
+        response.write(chunk);
+      }
+      response.end();
+    },
+  };
 }
+
+// Where a page's program begins, in bytes or characters: its first script
+// after the form.
+const programStart = (page) => page.indexOf('<script', page.indexOf('</main>'));
 
 // Serves `folder` under `prefix` on 127.0.0.1 (at `port`, or any free one),
 // as a static host serves a subfolder; every path asked for is kept in
 // `requests`, every one it could not answer in `failures`, with `headers`
-// added to every answer. `holdModule()`
-// keeps the WebAssembly module back, as a slow network does, until the
-// function it returns is called. `breakFile(file, status, body)` answers
+// added to every answer. `holdProgram()` sends a page up to its program and
+// keeps the rest back, as a slow network does, until the function it
+// returns is called. `breakFile(file, status, body)` answers
 // every request for `file` with that status and body instead, until
-// `mendFiles()`, and returns when it first has, with the time. Closing the server cuts every connection
-// at once, as a network that goes down does. `pace`, as { latency, kbps },
-// makes it answer as a slow network does: each answer after `latency`
-// milliseconds, its body, compressed, at `kbps` kilobits a second.
+// `mendFiles()`, and returns when it first has, with the time. Closing the
+// server cuts every connection at once, as a network that goes down does.
+// `pace`, as { latency, kbps }, makes it answer as one slow link does
+// (slowLink), every body compressed.
 export async function serve(folder, prefix, port = 0, headers = {}, pace = null) {
   const requests = [];
   const failures = [];
-  let moduleHeld = null;
+  let programHeld = null;
   const broken = new Map();
+  const link = pace && slowLink(pace);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     requests.push(path);
     const file = path.startsWith(prefix) ? normalize(path.slice(prefix.length) || 'index.html') : null;
     try {
       if (file === null || file.startsWith('..')) throw new Error('outside the site');
-      if (file.endsWith('.wasm')) await moduleHeld;
       if (broken.has(file)) {
         const { status, body, answered } = broken.get(file);
         response.writeHead(status, { ...headers, 'Content-Type': types[extname(file)] }).end(body);
@@ -72,10 +91,17 @@ export async function serve(folder, prefix, port = 0, headers = {}, pace = null)
         return;
       }
       const body = await readFile(join(folder, file.endsWith('/') ? `${file}index.html` : file));
-      if (pace) await sleep(pace.latency);
+      if (link) await link.answer(request);
       const encoding = encodingFor(request, file, pace);
       response.writeHead(200, { ...headers, ...encoding, 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-      await sendPaced(response, encoding['Content-Encoding'] ? gzipSync(body) : body, pace);
+      if (programHeld && extname(file) === '.html') {
+        const held = programStart(body);
+        response.write(body.subarray(0, held));
+        await programHeld;
+        return response.end(body.subarray(held));
+      }
+      const sent = encoding['Content-Encoding'] ? gzipSync(body) : body;
+      await (link ? link.send(response, sent) : response.end(sent));
     } catch {
       failures.push(path);
       response.writeHead(404).end();
@@ -87,10 +113,10 @@ export async function serve(folder, prefix, port = 0, headers = {}, pace = null)
     requests,
     failures,
     port: server.address().port,
-    holdModule: () => {
+    holdProgram: () => {
       let release;
-      moduleHeld = new Promise((resolve) => { release = resolve; });
-      return () => { moduleHeld = null; release(); };
+      programHeld = new Promise((resolve) => { release = resolve; });
+      return () => { programHeld = null; release(); };
     },
     breakFile: (file, status, body) => new Promise((answered) => broken.set(file, { status, body, answered })),
     mendFiles: () => broken.clear(),
@@ -147,8 +173,11 @@ export async function closeBrowsers() {
   launched.clear();
 }
 
+// The page at `address` has been read up to the end of its form.
+const formRead = (address) => location.href === address && document.getElementById('Message') !== null;
+
 // A new page on `url`, once its program has started (unless told not to
-// wait: then as soon as the page is read), in the scheme asked for, on the
+// wait: then as soon as its form has been read), in the scheme asked for, on the
 // screen of `device` (one of puppeteer's KnownDevices, Chromium only) and with the
 // browser's text size at `textSize` pixels (16 by default), its processor
 // `cpuSlowdown` times slower (Chromium only); `fresh` opens it
@@ -177,8 +206,16 @@ export async function openPage(url, {
     await page.setJavaScriptEnabled(scripts);
     await page.emulateCPUThrottling(cpuSlowdown);
   }
-  await page.goto(url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
-  if (scripts && wait) await started(page);
+  if (wait) {
+    await page.goto(url, { waitUntil: 'load' });
+    if (scripts) await started(page);
+  } else {
+    // The load goes on: a page held back may not finish it for long.
+    const loading = page.goto(url, { waitUntil: browserName === 'webkit' ? 'commit' : 'load', timeout: 0 });
+    if (browserName === 'webkit') await loading;
+    else loading.catch(() => {});
+    await page.waitForFunction(formRead, {}, url);
+  }
   return page;
 }
 

@@ -5,6 +5,7 @@
 // CXXPROTO_BROWSER (chromium, firefox or webkit), served from a subfolder
 // and opened from disk.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -340,7 +341,7 @@ describe(`the page's boxes in ${browserName}`, () => {
 });
 
 describe(`the site before its program starts in ${browserName}`, () => {
-  // The module is held back: what is done meanwhile comes into effect when
+  // The page's program is held back: what is done meanwhile comes into effect when
   // the program starts, nothing lost, the parameters still waiting for
   // "Validez", which refuses presses until then.
   test('takes up what was done before the start', async (t) => {
@@ -362,7 +363,7 @@ describe(`the site before its program starts in ${browserName}`, () => {
     ];
     for (const row of rows) {
       await t.test(row.name, async () => {
-        const release = server.holdModule();
+        const release = server.holdProgram();
         await open({ wait: false });
         for (const act of row.acts) await act();
         assert.deepEqual(await page.evaluate(() => [document.getElementById('Command1').disabled,
@@ -382,24 +383,41 @@ describe(`the site before its program starts in ${browserName}`, () => {
   });
 });
 
+// The page with `module` in place of its program's module, its policy
+// admitting the script that carries it; and with one character of the
+// module changed.
+const moduleStart = "Uint8Array.from('";
+function withModule(html, module) {
+  const start = html.lastIndexOf('<script>', html.indexOf(moduleStart)) + '<script>'.length;
+  const before = html.slice(start, html.indexOf('</script>', start));
+  const after = before.replace(/'.*'/s, `'${module}'`);
+  const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+  return html.replace(before, () => after).replace(hash(before), hash(after));
+}
+function withModuleAltered(html) {
+  const at = html.indexOf(moduleStart) + moduleStart.length + 1000;
+  return html.slice(0, at) + (html[at] === 'A' ? 'B' : 'A') + html.slice(at + 1);
+}
+
 describe(`the site as its program starts in ${browserName}`, () => {
   const notices = () => page.evaluate(() => ['Unsupported', 'Loading'].map((id) => document.getElementById(id))
     .map((notice) => (notice && !notice.hidden && notice.textContent) || ''));
 
-  // Nothing says that the start failed while the module is only slow; after
+  // Nothing says that the start failed while the program is only slow to
+  // arrive; after
   // a second a polite status says that it is loading. A failure is told at
   // once, in French, with its cause; what was typed stays and "Validez"
   // still waits.
   test('tells how its start goes, honestly and at once', async (t) => {
     const failed = 'Le programme de cette page n\'a pas pu démarrer : ';
     const rows = [
-      { name: 'slowModule' },
+      { name: 'slowProgram' },
       { name: 'slowNetwork', pace: { latency: 800, kbps: 150 } },
-      { name: 'moduleNotFound', file: 'cxxproto.wasm', status: 404, says: /ne trouve pas cxxproto.wasm \(erreur HTTP 404\)/ },
-      { name: 'moduleRefused', file: 'cxxproto.wasm', status: 403, says: /a refusé cxxproto.wasm \(erreur HTTP 403\)/ },
-      { name: 'notAModule', file: 'cxxproto.wasm', status: 200, body: '<!DOCTYPE html><title>Erreur</title>',
-        says: /cxxproto.wasm reçu n'est pas un module WebAssembly valide/ },
-      { name: 'scriptNotFound', file: 'cxxproto.js', status: 404, says: /le téléchargement de cxxproto.js a échoué/ },
+      { name: 'cutOff', page: (html) => html.slice(0, html.indexOf(moduleStart) + 20000),
+        says: /la page est arrivée incomplète/ },
+      { name: 'altered', page: withModuleAltered, says: /la page a été modifiée en chemin/ },
+      { name: 'notAModule', page: (html) => withModule(html, 'Erreur 404 : page introuvable'),
+        says: /le module WebAssembly de la page n'est pas valide/ },
       { name: 'noWebAssembly', beforeLoad: () => { delete globalThis.WebAssembly; }, says: /n'exécute pas WebAssembly/ },
       { name: 'errorAtStart', says: /une erreur s'est produite au démarrage \(.*écoute refusée\)/,
         beforeLoad: () => { HTMLInputElement.prototype.addEventListener = () => { throw new Error('écoute refusée'); }; } },
@@ -425,7 +443,7 @@ describe(`the site as its program starts in ${browserName}`, () => {
           }
           return;
         }
-        const release = row.file || row.beforeLoad ? null : server.holdModule();
+        const release = row.page || row.beforeLoad ? null : server.holdProgram();
         if (release) {
           await open({ wait: false });
           await typeAtEnd('#textnom', 'x');
@@ -437,11 +455,12 @@ describe(`the site as its program starts in ${browserName}`, () => {
           assert.equal(await line2(page), '   void totox(void) ;');
           return;
         }
-        // A broken file is mended whatever happens, so that no later test
+        // A broken page is mended whatever happens, so that no later test
         // meets it.
         // Within a second of the broken answer, or of the page's own start:
         // the browser's time to open a tab is not the page's.
-        const answered = row.file ? server.breakFile(row.file, row.status, row.body ?? '') : null;
+        const html = await readFile(join(site, 'index.html'), 'utf8');
+        const answered = row.page ? server.breakFile('index.html', 200, row.page(html)) : null;
         try {
           await open({ wait: false, beforeLoad: row.beforeLoad });
           await page.waitForFunction(() => !document.getElementById('Unsupported').hidden);
@@ -481,7 +500,7 @@ describe(`the site as its program starts in ${browserName}`, () => {
     for (const { name, width, dark, skip } of [{ name: 'desktopLight', width: 1280 }, { name: 'desktopDark', width: 1280, dark: true },
       { name: 'phoneLight', width: 360, skip: cannot.phoneWidth }, { name: 'phoneDark', width: 360, dark: true, skip: cannot.phoneWidth }]) {
       await t.test(name, { skip }, async () => {
-        const release = server.holdModule();
+        const release = server.holdProgram();
         await open({ wait: false, width, height: 740, dark });
         const firstPaint = await page.evaluate(() => new Promise((painted) => {
           requestAnimationFrame(() => setTimeout(painted));

@@ -187,7 +187,10 @@ class WebKitPage {
   click(selector) { return this.driver.findElement(By.css(selector)).click(); }
   focus(selector) { return this.$eval(selector, (element) => element.focus()); }
   async type(selector, text) { await this.focus(selector); await this.keyboard.type(text); }
-  waitForFunction(fn) { return this.driver.wait(() => this.evaluate(fn), 30000); }
+  // A look that meets the page between two documents only looks again.
+  waitForFunction(fn, options, ...args) {
+    return this.driver.wait(() => this.evaluate(fn, ...args).catch(() => false), 30000);
+  }
 
   // The window's size is set for the viewport to come out as asked; a
   // MiniBrowser window is never narrower than its toolbar, about 450 px.
@@ -197,13 +200,16 @@ class WebKitPage {
     await this.driver.manage().window().setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
   }
 
-  // Once the page has loaded, or as soon as it is read: a page whose module
-  // is held back never loads until it comes, and its start is then watched
-  // from within.
+  // Once the page has loaded, or as soon as it is the window's document
+  // ('commit'): a page whose program is held back never loads until it
+  // comes, and its start is then watched from within.
   async goto(url, { waitUntil = 'load' } = {}) {
     if (waitUntil === 'load') {
       this.problems.push(...await this.browser.startProblems(url));
-      await this.load(() => this.driver.get(url));
+      await this.load(async () => {
+        await this.driver.get(url);
+        await this.waitForFunction((address) => location.href === address && document.readyState === 'complete', {}, url);
+      });
       return;
     }
     // The script returns before the navigation it asks for begins: a page
@@ -211,12 +217,17 @@ class WebKitPage {
     // that meets the page between two documents only looks again.
     await this.load(async () => {
       await this.evaluate((address) => { setTimeout(() => { location.href = address; }); }, url);
-      await this.driver.wait(() => this.evaluate((address) => location.href === address &&
-        document.readyState !== 'loading', url).catch(() => false), 30000);
+      await this.waitForFunction((address) => location.href === address, {}, url);
     });
   }
 
-  reload() { return this.load(() => this.driver.navigate().refresh()); }
+  reload() {
+    return this.load(async () => {
+      await this.evaluate(() => { globalThis.cxxprotoReloaded = false; });
+      await this.driver.navigate().refresh();
+      await this.waitForFunction(() => globalThis.cxxprotoReloaded === undefined && document.readyState === 'complete');
+    });
+  }
 
   async load(navigate) {
     await this.takeRecorded();
@@ -249,8 +260,12 @@ class WebKitBrowser {
     this.driverServer = await startDriver();
     const args = ['--automation', `--enable-javascript=${this.settings.scripts}`];
     if (this.settings.dark) args.push('--dark-mode');
+    // No command waits for a page to load (WebKitWebDriver would have every
+    // one of them wait, a look into a page still arriving too): goto and
+    // reload wait for it themselves.
     this.driver = await new Builder().usingServer(this.driverServer.url).withCapabilities(new Capabilities({
       browserName: 'MiniBrowser',
+      pageLoadStrategy: 'none',
       'webkitgtk:browserOptions': { binary: browserPath, args },
     })).build();
     return this;

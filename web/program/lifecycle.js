@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The program's own JavaScript beyond the DOM layer, linked into it as an
-// Emscripten library: when the form starts, and the worker that keeps the
-// site for use offline.
+// Emscripten library: when the form starts, and what makes the site an
+// app that works offline.
 
 addToLibrary({
   // Calls StartPage once the page has been read to its end, in a task of
@@ -20,9 +20,16 @@ addToLibrary({
     else startSoon();
   },
 
-  // The site's service worker, sw.js, the one script address the page's
-  // Trusted Types policy lets through.
-  cxxproto_register_worker: () => {
+  // What the site offers beyond the page, which the same page opened from
+  // disk has no server for: its web app manifest, for the browser to offer
+  // to install it as an app, and its service worker, sw.js, the one script
+  // address the page's Trusted Types policy lets through.
+  cxxproto_offer_as_app: () => {
+    if (!['http:', 'https:'].includes(location.protocol)) return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
     const workers = navigator.serviceWorker;
     if (!workers) return;
     const worker = 'sw.js';

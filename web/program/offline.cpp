@@ -4,8 +4,6 @@
 #include "web/program/offline.h"
 
 // In lifecycle.js.
-extern "C" void cxxproto_register_worker();
+extern "C" void cxxproto_offer_as_app();
 
-void KeepForOffline() {
-  if constexpr (CXXPROTO_HAS_WORKER) cxxproto_register_worker();
-}
+void KeepForOffline() { cxxproto_offer_as_app(); }

@@ -6,7 +6,8 @@
 // KeepForOffline()
 //
 // Has the browser keep the page's files for use without a network, through
-// the service worker sw.js next to the page. Does nothing in the page made
-// one file, which carries no worker, and where there are no service
-// workers (an old browser).
+// the service worker sw.js next to the page, and offer to install it as an
+// app, through the web app manifest next to it. Does nothing where the page
+// was opened from disk, with no site around it; keeps nothing where there
+// are no service workers (an old browser).
 void KeepForOffline();

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The cxxproto developers
 // SPDX-License-Identifier: MIT
 
-// The program runs on the module start.js asked for and compiled; where
-// start.js could not be had, it asks for the module itself.
+// The program runs on the module the page compiled just before the glue.
+// Where that script was refused, nothing runs, and the watcher tells why.
 Module['instantiateWasm'] = (imports, receiveInstance) => {
-  const module = globalThis.cxxprotoModule ?? WebAssembly.compileStreaming(fetch('cxxproto.wasm'));
+  const module = globalThis.cxxprotoModule;
+  if (!module) return {};
+  globalThis.cxxprotoStart.programArrived();
   module.then((compiled) => WebAssembly.instantiate(compiled, imports)
     .then((instance) => receiveInstance(instance, compiled)));
   return {};

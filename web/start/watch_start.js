@@ -5,8 +5,9 @@
 // it is quick; "Chargement du programme…", politely, once it has taken more
 // than a second; and, the moment something stops it, why, with what the
 // user can do about it. Runs before anything else of the page's, so that no
-// failure of a later script goes unseen. The program calls started() at the
-// end of its start.
+// failure of a later script goes unseen. The page carries its program at
+// its end: the glue calls programArrived() when it runs, and the program
+// calls started() at the end of its start.
 globalThis.cxxprotoStart = (() => {
   const loadingDelay = 1000;  // ms from the start of navigation
   const prefix = 'Le programme de cette page n\'a pas pu démarrer : ';
@@ -14,24 +15,24 @@ globalThis.cxxprotoStart = (() => {
   const reasons = {
     noWebAssembly: 'ce navigateur n\'exécute pas WebAssembly, ou il y est désactivé. ' +
       'Activez-le, ou ouvrez la page dans un navigateur récent.',
-    offline: 'vous êtes hors ligne, et cette page n\'est pas encore gardée sur cet appareil. ' +
-      'Reconnectez-vous, puis rechargez la page.',
-    network: (file) => `le téléchargement de ${file} a échoué ou a été interrompu. ` +
+    cutOff: 'la page est arrivée incomplète, coupée avant la fin de son programme. ' +
       'Vérifiez la connexion, puis rechargez la page.',
-    http: (file, status) => `le serveur ${status === 404 ? 'ne trouve pas' : 'a refusé'} ${file} ` +
-      `(erreur HTTP ${status}). ${reload}`,
-    notModule: (file) => `le fichier ${file} reçu n'est pas un module WebAssembly valide ` +
-      `(incomplet, ou un autre fichier). ${reload}`,
+    altered: 'la page a été modifiée en chemin, et le navigateur a refusé d\'exécuter son programme. ' + reload,
+    notModule: `le module WebAssembly de la page n'est pas valide. ${reload}`,
     error: (message) => `une erreur s'est produite au démarrage (${message}). ${reload}`,
   };
   let settled = false;
+  let programArrived = false;
+  let scriptRefused = false;
   const element = (id) => document.getElementById(id);
 
   // The page may not be read up to a notice yet, when the start is quick to
   // fail or the network slow to bring the page: `show` then waits for it.
+  // A page cut off before its notices has none to show.
   const withNotice = (id, show) => {
-    if (element(id)) show(element(id));
-    else document.addEventListener('DOMContentLoaded', () => show(element(id)));
+    const shown = () => { if (element(id)) show(element(id)); };
+    if (element(id) || document.readyState !== 'loading') shown();
+    else document.addEventListener('DOMContentLoaded', shown);
   };
 
   const loadingTimer = setTimeout(() => withNotice('Loading', (loading) => {
@@ -58,34 +59,37 @@ globalThis.cxxprotoStart = (() => {
     });
   };
 
-  const describe = (file, failure) => {
-    if (typeof WebAssembly === 'object' && failure instanceof WebAssembly.CompileError) return reasons.notModule(file);
-    if (failure?.status) return reasons.http(file, failure.status);
-    if (failure instanceof TypeError) return navigator.onLine === false ? reasons.offline : reasons.network(file);
+  const describe = (failure) => {
+    if (typeof WebAssembly === 'object' && failure instanceof WebAssembly.CompileError) return reasons.notModule;
     return reasons.error(failure?.message ?? String(failure));
   };
 
-  // A script of the page that could not be loaded, or an error thrown as
-  // the program starts.
-  function onError(event) {
-    if (event.target instanceof HTMLScriptElement) {
-      fail(navigator.onLine === false ? reasons.offline : reasons.network(event.target.src.split('/').pop()));
-    } else if (event instanceof ErrorEvent) {
-      fail(reasons.error(event.message));
-    }
-  }
-  function onRejection(event) { fail(describe('cxxproto.wasm', event.reason)); }
+  // An error thrown as the program starts.
+  function onError(event) { if (event instanceof ErrorEvent) fail(reasons.error(event.message)); }
+  function onRejection(event) { fail(describe(event.reason)); }
   addEventListener('error', onError, true);
   addEventListener('unhandledrejection', onRejection);
   if (typeof WebAssembly !== 'object') fail(reasons.noWebAssembly);
+
+  // The page has been read to its end without its program: the response
+  // was cut off, or the browser refused a script of the page that no
+  // longer matched its hash in the security policy. The refusal is
+  // reported in a task of its own, which comes before the next timer.
+  document.addEventListener('securitypolicyviolation', (violation) => {
+    if (violation.effectiveDirective.startsWith('script-src')) scriptRefused = true;
+  });
+  document.addEventListener('DOMContentLoaded', () => setTimeout(() => {
+    if (!programArrived) fail(scriptRefused ? reasons.altered : reasons.cutOff);
+  }));
 
   return {
     started() {
       settle();
       element('Unsupported')?.remove();
     },
-    // Reports why `file`, the module, could not be had: `failure` is what
-    // fetching or compiling it threw, or the HTTP answer that refused it.
-    moduleFailed(file, failure) { fail(describe(file, failure)); },
+    programArrived() { programArrived = true; },
+    // Reports why the module could not be had: `failure` is what decoding
+    // or compiling it threw.
+    moduleFailed(failure) { fail(describe(failure)); },
   };
 })();

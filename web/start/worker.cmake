@@ -4,7 +4,8 @@
 # Writes SITE/sw.js from IN, its cache named after PROJECT_VERSION and a
 # digest of the site's files.
 set(contents "")
-foreach(file index.html style.css start.js cxxproto.js cxxproto.wasm manifest.webmanifest)
+foreach(file index.html manifest.webmanifest cxxproto.svg cxxproto-32.png cxxproto-180.png cxxproto-192.png
+             cxxproto-512.png)
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND contents ${hash})
 endforeach()
