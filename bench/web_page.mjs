@@ -5,9 +5,10 @@
 // navigation to the first declaration and to the moment a keystroke typed
 // at once reaches the declaration, against a floor page, in Chromium,
 // Firefox and WebKit, and in Chromium with its processor four times
-// slower, over this machine's loopback and over paced networks like 3G and
-// 2G, with the layout shift and the longest task where the engine reports
-// them; and keystroke to refreshed output. Run by hand after
+// slower, over this machine's loopback and over one slow link like 3G or
+// 2G (a round trip per answer and per new connection, one bandwidth shared,
+// gzip: tests/web/harness.mjs), with the layout shift and the longest task
+// where the engine reports them; and keystroke to refreshed output. Run by hand after
 // script/build-web (WebKit under Xvfb):
 //
 //   xvfb-run -a node bench/web_page.mjs [loads] [engines...] [--networks=loopback,3g,2g]
@@ -15,6 +16,7 @@ import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 
 const site = fileURLToPath(new URL('../build-web/site/', import.meta.url));
@@ -36,14 +38,14 @@ async function sizes() {
     gzipped[name] = gzipSync(await readFile(join(site, name)), { level: 9 }).length;
   }
   const sum = (names) => names.reduce((total, name) => total + gzipped[name], 0);
-  return { page: sum(['index.html', 'style.css', 'start.js', 'cxxproto.js', 'cxxproto.wasm']),
-    code: sum(['start.js', 'cxxproto.js', 'cxxproto.wasm']), site: sum(Object.keys(gzipped)) };
+  return { page: gzipped['index.html'], firstVisit: sum(['index.html', 'manifest.webmanifest', 'sw.js']),
+    site: sum(Object.keys(gzipped)) };
 }
 
-// Run first in each page, from a file of its own (the page's policy admits
-// no inline script): the time of the first contentful paint (the
-// declaration is in the page's HTML), and the time the program has started
-// with the letter typed into the name box as soon as the page was read.
+// Run first in each page, admitted by its hash: the time of the first
+// contentful paint (the declaration is in the page's HTML), and the time
+// the program has started with the letter typed into the name box as soon
+// as the page was read.
 const probe = () => {
   const times = { shift: null, longestTask: null, longestScript: null };
   globalThis.probeTimes = times;
@@ -58,7 +60,7 @@ const probe = () => {
   // A long task may be the engine's own rendering, which the floor has too:
   // the frames that took long name the scripts that ran in them.
   observe('long-animation-frame', 'longestScript', (entry) => entry.scripts.forEach((script) => {
-    if (!script.sourceURL.endsWith('probe.js')) times.longestScript = Math.max(times.longestScript, script.duration);
+    times.longestScript = Math.max(times.longestScript, script.duration);
   }));
   document.addEventListener('readystatechange', () => {
     if (document.readyState !== 'interactive') return;
@@ -70,8 +72,7 @@ const probe = () => {
     new MutationObserver(() => {
       if (!document.getElementById('Text1').value.includes('totox')) return;
       times.startedAt ??= performance.now();
-      const arrived = (name) => performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(name))?.responseEnd;
-      times.arrivals = [arrived('cxxproto.js'), arrived('cxxproto.wasm')];
+      times.lastByte = performance.getEntriesByType('navigation')[0]?.responseEnd;
     }).observe(validez, { attributes: true });
   });
   const painted = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
@@ -82,16 +83,23 @@ const probe = () => {
   requestAnimationFrame(look);
 };
 
-// The page and the floor (the same HTML and CSS, the start declaration
-// written in, no script of the page's at all), each with the probe first.
+// The page and the floor, each with the probe first. The floor is the page
+// as a site with no program would serve it: the same HTML, the start
+// declaration written in, and the same style sheet, a file of its own; no
+// script at all but the probe.
 async function writePages(folder) {
-  await writeFile(join(folder, 'probe.js'), `(${probe})();\n`);
-  const withProbe = (html) => html.replace('<meta name="color-scheme"', '<script src="probe.js"></script>\n  $&');
+  const probeScript = `(${probe})();`;
+  const hash = `'sha256-${createHash('sha256').update(probeScript).digest('base64')}'`;
+  const withProbe = (html) => html.replace('<meta name="color-scheme"', `<script>${probeScript}</script>\n  $&`)
+    .replace('script-src ', `script-src ${hash} `);
   const page = await readFile(join(site, 'index.html'), 'utf8');
   await writeFile(join(folder, 'index.html'), withProbe(page));
-  await writeFile(join(folder, 'floor.html'), withProbe(page)
-    .replace(/\s*<script src="(start|cxxproto).js"[^>]*><\/script>/g, '')
-    .replace(' disabled>Validez', '>Validez'));
+  const [, style] = page.match(/<style>([^<]*)<\/style>/);
+  await writeFile(join(folder, 'style.css'), style);
+  await writeFile(join(folder, 'floor.html'), withProbe(page.replace(/\s*<script>[^<]*<\/script>/g, '')
+    .replace(`<style>${style}</style>`, '<link rel="stylesheet" href="style.css">')
+    .replace('style-src ', "style-src 'self' ")
+    .replace(' disabled>Validez', '>Validez')));
   // No worker: every load is a first visit.
   await rm(join(folder, 'sw.js'));
 }
@@ -104,16 +112,17 @@ async function timeLoad(openPage, url, options) {
     (globalThis.probeTimes.startedAt !== undefined || !document.getElementById('Command1').disabled));
   // Shifts and long tasks are reported a little after they happen.
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
-  const { shownAt, startedAt, arrivals = [], shift, longestTask, longestScript } =
+  const { shownAt, startedAt, lastByte, shift, longestTask, longestScript } =
     await page.evaluate(() => globalThis.probeTimes);
   await page.close();
-  return [shownAt, Math.max(shownAt, startedAt ?? shownAt), startedAt ?? 0, arrivals[0] ?? 0, arrivals[1] ?? 0,
+  return [shownAt, Math.max(shownAt, startedAt ?? shownAt), startedAt ?? 0, lastByte ?? 0,
     shift ?? NaN, longestTask ?? NaN, longestScript ?? NaN];
 }
 
 // Loads of the page and of the floor, interleaved, after one untimed
-// warm-up of each, in a browser of its own; every answer uncached.
-async function timeEngine(engine, url, count) {
+// warm-up of each, in a browser of its own; every answer uncached, every
+// load on new connections, as a first visit.
+async function timeEngine(engine, server, count) {
   process.env.CXXPROTO_BROWSER = engine.replace('-slowed', '');
   const { openPage, closeBrowsers } = await import(`../tests/web/harness.mjs?${engine}`);
   const options = engine === 'chromium-slowed' ? { cpuSlowdown: 4 } : {};
@@ -122,7 +131,8 @@ async function timeEngine(engine, url, count) {
   try {
     for (let i = -1; i < count; i += 1) {
       for (const which of ['page', 'floor']) {
-        const time = await timeLoad(openPage, `${url}${which === 'page' ? 'index' : 'floor'}.html`, options);
+        server.dropConnections();
+        const time = await timeLoad(openPage, `${server.url}${which === 'page' ? 'index' : 'floor'}.html`, options);
         if (i >= 0) times[which].push(time);
       }
     }
@@ -168,7 +178,7 @@ for (const network of networks) {
   const server = await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' }, paces[network]);
   servers.push(server);
   if (!paces[network]) keystrokesUrl = `${server.url}index.html`;
-  for (const engine of engines) results[`${engine}, ${network}`] = await timeEngine(engine, server.url, loadsOver(network));
+  for (const engine of engines) results[`${engine}, ${network}`] = await timeEngine(engine, server, loadsOver(network));
 }
 if (!keystrokesUrl) {
   servers.push(await serve(folder, '/bench/', 0, { 'Cache-Control': 'no-store' }));
@@ -176,26 +186,35 @@ if (!keystrokesUrl) {
 }
 const [short, long] = await timeKeystrokes(keystrokesUrl, 1280);
 const [, longOnAPhone] = await timeKeystrokes(keystrokesUrl, 390);
-const { page: pageSize, site: siteSize, code: codeSize } = await sizes();
+const { page: pageSize, firstVisit, site: siteSize } = await sizes();
 for (const server of servers) await server.close();
 await rm(folder, { recursive: true });
 
-console.log(`gzip: the page's code (start.js, cxxproto.js and wasm) ${kb(codeSize)} (aim ≤ 25 KB); ` +
-  `html, css and code ${kb(pageSize)}; whole site ${kb(siteSize)} (aim ≤ 150 KB)`);
+console.log(`gzip: the page, one response, ${kb(pageSize)}; with the manifest and the worker, all that a ` +
+  `first visit asks for itself, ${kb(firstVisit)} (aim ≤ 35 KB); whole site ${kb(siteSize)} (aim ≤ 150 KB)`);
 const at = (times, which) => median(times.map((time) => time[which]));
 const worst = (times, which) => Math.max(...times.map((time) => time[which]));
+// Over a slow link the page is ready with its last byte, and paints as
+// soon as the floor; over loopback WebKit, which paints the floor the
+// moment it is read, has the page ready within a frame of it.
+const aims = (run) => {
+  if (!run.endsWith('loopback')) return { shown: '≤ 1.05', ready: '≤ 1.15' };
+  if (run.startsWith('webkit')) return { shown: '', ready: 'within 17 ms of the floor' };
+  return { shown: '', ready: `≤ ${run.startsWith('chromium-slowed') ? '1.4' : '1.2'}` };
+};
 for (const [run, { page, floor }] of Object.entries(results)) {
   const shown = at(page, 0) / at(floor, 0);
   const ready = at(page, 1) / at(floor, 1);
+  const aim = aims(run);
   console.log(`${run}: first declaration ${at(page, 0).toFixed(1)} ms, floor ${at(floor, 0).toFixed(1)} ms, ` +
-    `ratio ${shown.toFixed(2)}; keystroke taken ${at(page, 1).toFixed(1)} ms, ratio ${ready.toFixed(2)} ` +
-    `(aim ≤ ${run.startsWith('chromium-slowed') ? '1.4' : '1.2'}; ${page.length} loads of each, interleaved)`);
+    `ratio ${shown.toFixed(2)}${aim.shown && ` (aim ${aim.shown})`}; keystroke taken ${at(page, 1).toFixed(1)} ms, ` +
+    `ratio ${ready.toFixed(2)}, ${(at(page, 1) - at(floor, 1)).toFixed(1)} ms after the floor's first paint ` +
+    `(aim ${aim.ready}; ${page.length} loads of each, interleaved)`);
   const reported = (value, text) => (Number.isNaN(value) ? 'not reported by this engine' : text);
-  console.log(`  page: script in at ${at(page, 3).toFixed(1)} ms, module in at ${at(page, 4).toFixed(1)} ms, ` +
-    `program started at ${at(page, 2).toFixed(1)} ms; layout shift ` +
-    `${reported(worst(page, 5), `${worst(page, 5).toFixed(3)} at worst (aim 0)`)}; longest task ` +
-    `${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (the floor's ${worst(floor, 6).toFixed(0)} ms)`)}` +
-    `; longest run of its scripts ${reported(worst(page, 7), `${worst(page, 7).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
+  console.log(`  page: last byte in at ${at(page, 3).toFixed(1)} ms, program started at ${at(page, 2).toFixed(1)} ms; ` +
+    `layout shift ${reported(worst(page, 4), `${worst(page, 4).toFixed(3)} at worst (aim 0)`)}; longest task ` +
+    `${reported(worst(page, 5), `${worst(page, 5).toFixed(0)} ms at worst (the floor's ${worst(floor, 5).toFixed(0)} ms)`)}` +
+    `; longest run of its scripts ${reported(worst(page, 6), `${worst(page, 6).toFixed(0)} ms at worst (aim ≤ 50)`)}`);
 }
 console.log(`keystroke: short name ${short.toFixed(2)} ms (aim ≤ 4), 200,000 characters ${long.toFixed(2)} ms, ` +
   `${longOnAPhone.toFixed(2)} ms 390 px wide (aim ≤ 50)`);

@@ -120,6 +120,8 @@ export async function serve(folder, prefix, port = 0, headers = {}, pace = null)
     },
     breakFile: (file, status, body) => new Promise((answered) => broken.set(file, { status, body, answered })),
     mendFiles: () => broken.clear(),
+    // A new visitor's browser has no connection open yet.
+    dropConnections: () => server.closeAllConnections(),
     close: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); }),
   };
 }
