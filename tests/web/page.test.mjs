@@ -386,7 +386,7 @@ describe(`the site before its program starts in ${browserName}`, () => {
 // The page with `module` in place of its program's module, its policy
 // admitting the script that carries it; and with one character of the
 // module changed.
-const moduleStart = "Uint8Array.from('";
+const moduleStart = "'\\x00asm";  // the module's string, as WebAssembly's magic number begins it
 function withModule(html, module) {
   const start = html.lastIndexOf('<script>', html.indexOf(moduleStart)) + '<script>'.length;
   const before = html.slice(start, html.indexOf('</script>', start));
