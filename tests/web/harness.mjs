@@ -66,8 +66,8 @@ const programStart = (page) => page.indexOf('<script', page.indexOf('</main>'));
 // `requests`, every one it could not answer in `failures`, with `headers`
 // added to every answer. `holdProgram()` sends a page up to its program and
 // keeps the rest back, as a slow network does, until the function it
-// returns is called. `breakFile(file, status, body)` answers
-// every request for `file` with that status and body instead, until
+// returns is called. `breakFile(file, status, body)` answers every request
+// for `file` with that status and body instead, until
 // `mendFiles()`, and returns when it first has, with the time. Closing the
 // server cuts every connection at once, as a network that goes down does.
 // `pace`, as { latency, kbps }, makes it answer as one slow link does
@@ -179,8 +179,8 @@ export async function closeBrowsers() {
 const formRead = (address) => location.href === address && document.getElementById('Message') !== null;
 
 // A new page on `url`, once its program has started (unless told not to
-// wait: then as soon as its form has been read), in the scheme asked for, on the
-// screen of `device` (one of puppeteer's KnownDevices, Chromium only) and with the
+// wait: then as soon as its form has been read), in the scheme asked for,
+// on the screen of `device` (one of puppeteer's KnownDevices, Chromium only) and with the
 // browser's text size at `textSize` pixels (16 by default), its processor
 // `cpuSlowdown` times slower (Chromium only); `fresh` opens it
 // in a profile of its own, with nothing cached, and `beforeLoad` runs in it

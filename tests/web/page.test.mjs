@@ -341,9 +341,9 @@ describe(`the page's boxes in ${browserName}`, () => {
 });
 
 describe(`the site before its program starts in ${browserName}`, () => {
-  // The page's program is held back: what is done meanwhile comes into effect when
-  // the program starts, nothing lost, the parameters still waiting for
-  // "Validez", which refuses presses until then.
+  // The page's program is held back: what is done meanwhile comes into
+  // effect when the program starts, nothing lost, the parameters still
+  // waiting for "Validez", which refuses presses until then.
   test('takes up what was done before the start', async (t) => {
     const slide = (steps) => async () => {
       await page.focus('#Slider1');
@@ -404,10 +404,9 @@ describe(`the site as its program starts in ${browserName}`, () => {
     .map((notice) => (notice && !notice.hidden && notice.textContent) || ''));
 
   // Nothing says that the start failed while the program is only slow to
-  // arrive; after
-  // a second a polite status says that it is loading. A failure is told at
-  // once, in French, with its cause; what was typed stays and "Validez"
-  // still waits.
+  // arrive; after a second a polite status says that it is loading. A
+  // failure is told at once, in French, with its cause; what was typed
+  // stays and "Validez" still waits.
   test('tells how its start goes, honestly and at once', async (t) => {
     const failed = 'Le programme de cette page n\'a pas pu démarrer : ';
     const rows = [
